@@ -1,0 +1,57 @@
+// Starts the game in a window.
+//   --documents DIR   where the save files live (default: the per-user folder)
+//   --assets DIR      the folder holding images/, fx/ and czcionka/
+//   --simulator       run as in the simulator ("b" is the back key)
+//   --window WxH      window size in pixels (default 1422x800)
+//   --store-url URL   the app's page opened by the rate icon
+//   --seed N          fixed random seed
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "config.h"
+#include "entry.h"
+#include "platform/app.h"
+#include "platform/log.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: table_football [--documents DIR] [--assets DIR] [--simulator] [--window WxH]\n"
+                 "                      [--store-url URL] [--seed N]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::AppOptions o;
+    o.store_url = config::kDefaultStoreUrl;
+    o.frames_per_second = config::kFramesPerSecond;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--simulator") {
+            o.environment = "simulator";
+        } else if (a == "--documents" || a == "--assets" || a == "--store-url" || a == "--window" || a == "--seed") {
+            const char* v = value();
+            if (!v) return usage();
+            if (a == "--documents") o.documents = v;
+            if (a == "--assets") o.assets = v;
+            if (a == "--store-url") o.store_url = v;
+            if (a == "--window" && std::sscanf(v, "%dx%d", &o.window_w, &o.window_h) != 2) return usage();
+            if (a == "--seed") o.seed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
+        } else {
+            return usage();
+        }
+    }
+    if (o.assets.empty()) o.assets = platform::find_assets_folder(argv[0]);
+    if (o.documents.empty()) o.documents = platform::default_documents_folder();
+    if (o.documents.empty()) {
+        platform::log_error("no documents folder: saving is off for this run");
+    }
+    platform::App app(o);
+    entry::start(app);
+    return app.run();
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The application: window (or none), clock, the frame loop at 30 frames per
+// second and the dispatch of input, timers, frame listeners, physics,
+// sound completions and drawing, all on one thread. Within a frame:
+// input, timers, frame listeners, physics (and its collision events),
+// transitions, sound completions, the scene transition, drawing. Queued
+// scene changes are applied after every callback.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/layout.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+#include "platform/timers.h"
+#include "platform/transitions.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+class Renderer;
+
+struct AppOptions {
+    bool headless = false;        // no window, no sound device, manual clock
+    int window_w = 1422, window_h = 800;  // pixels; any landscape shape
+    std::filesystem::path documents;      // empty: SDL's per-user folder
+    std::filesystem::path assets;         // empty: found beside the executable or the working folder
+    std::string environment = "device";   // or "simulator"
+    std::optional<std::uint32_t> seed;    // fixed random seed (tests)
+    std::string store_url;                // the app's page in the store
+    bool recording_audio = false;         // true in headless mode anyway
+    int frames_per_second = 30;
+};
+
+using ListenerId = std::uint64_t;
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    const AppOptions& options() const { return options_; }
+    ContentArea content() const { return content_; }
+    double now_ms() const { return now_; }
+    double frame_ms() const { return 1000.0 / options_.frames_per_second; }
+
+    SceneManager& scenes() { return *scenes_; }
+    Timers& timers() { return timers_; }
+    Transitions& transitions() { return transitions_; }
+    Audio& audio() { return *audio_; }
+    Store& store() { return *store_; }
+    Random& random() { return random_; }
+    PhysicsWorld& physics() { return physics_; }
+    Resources& resources() { return *resources_; }
+
+    // Frame listeners run once per frame, in the order added.
+    ListenerId add_frame_listener(std::function<void()> fn);
+    void remove_frame_listener(ListenerId id);
+    // The one key listener of the run; returns whether the key was handled.
+    void set_key_listener(std::function<bool(const KeyEvent&)> fn) { key_listener_ = std::move(fn); }
+    ListenerId add_system_listener(std::function<void(SystemEvent)> fn);
+    void remove_system_listener(ListenerId id);
+
+    // System services.
+    void request_close();  // the app closes after the current frame
+    bool closing() const { return closing_; }
+    bool open_url(const std::string& url);  // SDL_OpenURL; recorded in headless mode
+    const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+    const std::string& environment() const { return options_.environment; }
+    const std::string& store_url() const { return options_.store_url; }
+    void hide_status_bar() {}  // a desktop window has none
+
+    // Input, from SDL or from the headless driver (content units).
+    void touch(TouchPhase phase, long long finger, double x, double y);
+    bool key(const KeyEvent& e);
+    void system_event(SystemEvent e);
+
+    // One frame: SDL events (windowed), then the steps above.
+    void frame();
+    // The real loop until closed; returns the exit code.
+    int run();
+    // Draws the current stage into a PNG of the window's pixel size (software renderer).
+    bool picture(const std::string& png_path);
+    // Draws one frame into the offscreen canvas (benchmarks, tests).
+    class OffscreenCanvas& canvas();
+
+    // Runs queued scene changes; called after every dispatched callback.
+    void pump() { scenes_->pump(); }
+
+private:
+    void poll_sdl();
+    void dispatch_touch(TouchPhase phase, long long finger, double x, double y);
+    AppOptions options_;
+    ContentArea content_;
+    double now_ = 0;
+    std::uint64_t frames_ = 0;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Audio> audio_;
+    Timers timers_;
+    Transitions transitions_;
+    PhysicsWorld physics_;
+    Random random_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::map<ListenerId, std::function<void()>> frame_listeners_;
+    std::map<ListenerId, std::function<void(SystemEvent)>> system_listeners_;
+    ListenerId next_listener_ = 1;
+    std::function<bool(const KeyEvent&)> key_listener_;
+    std::vector<std::string> opened_urls_;
+    bool closing_ = false;
+    struct Finger {
+        Handle<DisplayObject> target;
+        double down_x, down_y;
+    };
+    std::map<long long, Finger> fingers_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<class OffscreenCanvas> canvas_;
+};
+
+// Finds the asset folder (the one holding images/, fx/, czcionka/).
+std::filesystem::path find_assets_folder(const char* argv0);
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// Errors and notes go to stderr; tests may capture them.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+void log_error(const std::string& msg);
+void log_info(const std::string& msg);
+// Replaces the sink (tests); an empty function restores stderr.
+void set_log_sink(std::function<void(const std::string& level, const std::string& msg)> sink);
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// Cabinets of key/value pairs, each kept as one JSON object in
+// "<cabinet>.txt" in the documents folder. One held copy per cabinet for
+// the whole run. Saves are atomic (temporary file, flush, rename). A file
+// that is not a JSON object reads as a failed load and is kept aside as
+// "<cabinet>.txt.bad" before the next save replaces it.
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+using Json = nlohmann::json;
+using KeyValues = std::vector<std::pair<std::string, Json>>;
+
+class Store {
+public:
+    explicit Store(std::filesystem::path folder);
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // The operations as the screens rely on them.
+    bool load(const std::string& cabinet);    // true: held copy replaced by the file
+    bool create(const std::string& cabinet);  // true: an empty copy made (none was held)
+    // Nothing when no copy is held, the key is missing, or its value is false/null.
+    std::optional<Json> get(const std::string& cabinet, const std::string& key) const;
+    bool set(const std::string& cabinet, const std::string& key, Json value);
+    bool save(const std::string& cabinet);
+
+    // Typed reads: a value of the wrong type (text, array, bool, non-finite) reads as missing.
+    std::optional<double> get_number(const std::string& cabinet, const std::string& key) const;
+    // A whole number within [lo, hi], else missing.
+    std::optional<long long> get_int(const std::string& cabinet, const std::string& key, long long lo,
+                                     long long hi) const;
+
+    // Write protocol: load, create if that failed, set every key, save.
+    // A copy held while the file is missing (a save failed earlier) takes the
+    // keys and is saved again. Results are not reported.
+    void write(const std::string& cabinet, const KeyValues& values);
+    // Read protocol, step 1: true when the cabinet loaded and its keys may be read.
+    bool read(const std::string& cabinet) { return load(cabinet); }
+
+    // Cabinet names are plain words: letters, digits, '_' and '-'.
+    static bool valid_name(const std::string& cabinet);
+    std::filesystem::path file_of(const std::string& cabinet) const;
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, Json> held_;
+    std::set<std::string> damaged_;  // cabinets whose file failed to parse and is not yet kept aside
+};
+
+// SDL's per-user folder for this game ("" when SDL cannot give one).
+std::filesystem::path default_documents_folder();
+
+}  // namespace platform
