@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         }
     }
     if (o.assets.empty()) o.assets = platform::find_assets_folder(argv[0]);
-    if (o.documents.empty()) o.documents = platform::default_documents_folder();
+    if (o.documents.empty()) o.documents = platform::default_documents_folder(config::kOrganisation, config::kApplication);
     if (o.documents.empty()) {
         platform::log_error("no documents folder: saving is off for this run");
     }

@@ -57,6 +57,6 @@ private:
 };
 
 // SDL's per-user folder for this game ("" when SDL cannot give one).
-std::filesystem::path default_documents_folder();
+std::filesystem::path default_documents_folder(const std::string& organisation, const std::string& application);
 
 }  // namespace platform
