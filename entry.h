@@ -9,7 +9,11 @@ class App;
 
 namespace entry {
 
-// Registers every scene and runs the entry steps on `app`.
+// Registers every scene and installs the back-key handler, opening nothing
+// (the step runner uses it to begin at any scene).
+void install(platform::App& app);
+
+// install, then the entry steps: status bar hidden, the splash opened.
 void start(platform::App& app);
 
 }  // namespace entry

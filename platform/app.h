@@ -122,9 +122,11 @@ private:
     std::vector<std::string> opened_urls_;
     bool closing_ = false;
     struct Finger {
-        Handle<DisplayObject> target;
+        Handle<DisplayObject> target;  // the object that took the finger, if any
         double down_x, down_y;
+        Group* view;  // the scene it went down on
     };
+    bool suspended_ = false;
     std::map<long long, Finger> fingers_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;

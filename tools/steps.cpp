@@ -1,1 +1,143 @@
-int main() { return 0; }
+// Follows a list of steps on the headless game and writes pictures of the
+// screen, so anyone can look at any screen without a window.
+//
+//   steps [--window WxH] [--seed N] [--documents DIR] [--simulator] FILE   ("-" reads stdin)
+//
+// One step per line ('#' starts a comment):
+//   start NAME            begin at scene NAME instead of the splash (first step only)
+//   file CABINET JSON     write a save file before anything runs (first steps only)
+//   wait MS               let MS of game time pass
+//   tap X Y               tap at a point in content units
+//   press NAME            tap the visible button of that name
+//   key NAME [up]         a key event ("back", "b", ...)
+//   suspend | resume | exit
+//   picture FILE.png      draw the screen into a PNG
+//   scene                 print the current scene's name
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "entry.h"
+#include "platform/headless.h"
+#include "scenes/registry.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: steps [--window WxH] [--seed N] [--documents DIR] [--simulator] FILE|-\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::HeadlessOptions o;
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--window" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.window_w, &o.window_h) != 2) return usage();
+        } else if (a == "--seed" && i + 1 < argc) {
+            o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--documents" && i + 1 < argc) {
+            o.documents = argv[++i];
+        } else if (a == "--simulator") {
+            o.environment = "simulator";
+        } else if (path.empty()) {
+            path = a;
+        } else {
+            return usage();
+        }
+    }
+    if (path.empty()) return usage();
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path);
+        if (!file) {
+            std::fprintf(stderr, "steps: cannot read %s\n", path.c_str());
+            return 1;
+        }
+    }
+    std::istream& in = path == "-" ? std::cin : file;
+
+    platform::Headless h(o);
+    bool started = false;
+    auto begin = [&](const std::string& scene) {
+        if (started) return;
+        started = true;
+        if (scene.empty()) {
+            entry::start(h.app());
+        } else {
+            entry::install(h.app());
+            h.app().scenes().go_to(scenes::full(scene));
+            h.app().pump();
+        }
+    };
+
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string cmd;
+        if (!(words >> cmd)) continue;
+        auto fail = [&](const char* why) {
+            std::fprintf(stderr, "steps: line %d: %s\n", number, why);
+            return 1;
+        };
+        if (cmd == "start") {
+            std::string name;
+            if (started || !(words >> name)) return fail("start NAME must come first");
+            begin(name);
+            continue;
+        }
+        if (cmd == "file") {
+            std::string cabinet, json;
+            if (started || !(words >> cabinet)) return fail("file CABINET JSON must come before the other steps");
+            std::getline(words, json);
+            h.write_save_file(cabinet, json);
+            continue;
+        }
+        begin("");
+        if (cmd == "wait") {
+            double ms = 0;
+            if (!(words >> ms) || ms < 0) return fail("wait MS");
+            h.advance(ms);
+        } else if (cmd == "tap") {
+            double x = 0, y = 0;
+            if (!(words >> x >> y)) return fail("tap X Y");
+            h.tap(x, y);
+        } else if (cmd == "press") {
+            std::string name;
+            if (!(words >> name)) return fail("press NAME");
+            if (!h.press(name)) std::fprintf(stderr, "steps: line %d: no visible button %s\n", number, name.c_str());
+        } else if (cmd == "key") {
+            std::string name, phase;
+            if (!(words >> name)) return fail("key NAME [up]");
+            words >> phase;
+            bool handled = h.key(name, phase != "up");
+            std::printf("key %s: %s\n", name.c_str(), handled ? "handled" : "not handled");
+        } else if (cmd == "suspend") {
+            h.suspend();
+        } else if (cmd == "resume") {
+            h.resume();
+        } else if (cmd == "exit") {
+            h.exit();
+        } else if (cmd == "picture") {
+            std::string out;
+            if (!(words >> out)) return fail("picture FILE.png");
+            if (!h.picture(out)) return fail("cannot write the picture");
+            std::printf("picture %s (%s)\n", out.c_str(), h.scene().c_str());
+        } else if (cmd == "scene") {
+            std::printf("scene %s\n", h.scene().c_str());
+        } else {
+            return fail("unknown step");
+        }
+    }
+    begin("");
+    return 0;
+}
