@@ -54,3 +54,11 @@ def shade(c, k):
     if k >= 1:
         return tuple(int(v + (255 - v) * (k - 1)) for v in c[:3])
     return tuple(int(v * k) for v in c[:3])
+
+
+# shirt numbers want plain digits (the title font slashes its zero)
+NUMBER_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+
+def number_font(size):
+    return ImageFont.truetype(NUMBER_FONT, size)
