@@ -1,0 +1,210 @@
+#include "match/formations.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using match::Formations;
+
+// Two content areas: a wide window and a 4:3 one, so values tied to the
+// width are told apart from fixed ones.
+constexpr double kWidths[] = {1422.0 + 2.0 / 9, 1066.0 + 2.0 / 3};
+constexpr double kH = 800;
+
+enum class List { home_x, home_y, swing_range, ruch };
+
+// A value as a multiple of the area's size plus a fixed part: {0.5, -150} is W/2 - 150.
+struct Expect {
+    List list;
+    int nation, player;
+    double of_size, plus;
+};
+
+double team1_value(Formations& f, List l, int i) {
+    switch (l) {
+        case List::home_x: return f.home_x_1[i];
+        case List::home_y: return f.home_y_1[i];
+        case List::swing_range: return f.swing_range_1[i];
+        case List::ruch: return f.ruch_1[i];
+    }
+    return 0;
+}
+
+TEST(Formations, SampleCellsOfTheFourNationTables) {
+    const Expect cases[] = {
+        // home x: corners, plain cells among W/2 ones, and the odd ones out
+        {List::home_x, 1, 1, 0, 100},      {List::home_x, 1, 11, 0.5, 300},  {List::home_x, 16, 1, 0, 100},
+        {List::home_x, 16, 11, 0.5, 270},  {List::home_x, 2, 3, 0, 270},     {List::home_x, 4, 5, 0, 245},
+        {List::home_x, 3, 8, 0.5, 300},    {List::home_x, 13, 6, 0.5, -80},  {List::home_x, 14, 9, 0.5, -160},
+        {List::home_x, 11, 9, 0.5, 230},
+        // home y, measured from H/2
+        {List::home_y, 1, 1, 0.5, 18},     {List::home_y, 1, 11, 0.5, 270},  {List::home_y, 16, 1, 0.5, 18},
+        {List::home_y, 16, 11, 0.5, 270},  {List::home_y, 4, 9, 0.5, 0},     {List::home_y, 9, 9, 0.5, -60},
+        {List::home_y, 2, 6, 0.5, 280},    {List::home_y, 14, 10, 0.5, -60}, {List::home_y, 16, 8, 0.5, -220},
+        // swing range
+        {List::swing_range, 1, 1, 0, 100}, {List::swing_range, 1, 11, 0, 58}, {List::swing_range, 16, 1, 0, 100},
+        {List::swing_range, 16, 11, 0, 53}, {List::swing_range, 2, 3, 0, 80}, {List::swing_range, 5, 3, 0, 69},
+        {List::swing_range, 8, 3, 0, 56},  {List::swing_range, 9, 7, 0, 41},
+        // step per frame
+        {List::ruch, 1, 1, 0, 6},          {List::ruch, 1, 11, 0, 2},        {List::ruch, 16, 1, 0, 5},
+        {List::ruch, 16, 11, 0, 2},        {List::ruch, 5, 1, 0, 7},         {List::ruch, 5, 7, 0, 4},
+        {List::ruch, 8, 11, 0, 4},         {List::ruch, 13, 7, 0, 1},        {List::ruch, 2, 11, 0, 4},
+    };
+    for (double w : kWidths) {
+        for (const Expect& c : cases) {
+            SCOPED_TRACE(testing::Message() << "w " << w << " nation " << c.nation << " player " << c.player
+                                            << " list " << static_cast<int>(c.list));
+            Formations f;
+            match::reset_formations(f, w, kH);
+            ASSERT_TRUE(match::set_team1_formation(f, c.nation, w, kH));
+            ASSERT_TRUE(match::set_team2_formation(f, c.nation, w, kH));
+            const double size = c.list == List::home_y ? kH : w;
+            const double want = c.of_size * size + c.plus;
+            EXPECT_DOUBLE_EQ(team1_value(f, c.list, c.player), want);
+            // Team 2 is the mirror image of team 1 for the same nation.
+            const int i = c.player;
+            EXPECT_DOUBLE_EQ(f.home_x_2[i], w - f.home_x_1[i]);
+            EXPECT_EQ(f.home_y_2[i], f.home_y_1[i]);
+            EXPECT_EQ(f.swing_range_2[i], f.swing_range_1[i]);
+            EXPECT_EQ(f.ruch_2[i], f.ruch_1[i]);
+        }
+    }
+}
+
+TEST(Formations, HomeYFollowsTheHeight) {
+    Formations f;
+    match::reset_formations(f, 600, 1000);
+    ASSERT_TRUE(match::set_team1_formation(f, 4, 600, 1000));
+    EXPECT_EQ(f.home_y_1[1], 518);
+    EXPECT_EQ(f.home_y_1[4], 310);
+    EXPECT_EQ(f.home_x_1[9], 620);  // W/2 + 320
+}
+
+TEST(Formations, EveryNationsGoalkeeperAndPerPlayerConstants) {
+    const double w = kWidths[0];
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        Formations f;
+        match::reset_formations(f, w, kH);
+        ASSERT_TRUE(match::set_team1_formation(f, n, w, kH));
+        ASSERT_TRUE(match::set_team2_formation(f, n, w, kH));
+        EXPECT_EQ(f.home_x_1[1], 100);
+        EXPECT_DOUBLE_EQ(f.home_x_2[1], w - 100);
+        EXPECT_EQ(f.home_y_1[1], 418);
+        EXPECT_EQ(f.swing_range_1[1], 100);
+        EXPECT_TRUE(f.ruch_1[1] >= 5 && f.ruch_1[1] <= 7);
+        for (int i = 1; i <= 11; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(f.ruch_1[i], 0);
+            EXPECT_EQ(f.goradol1[i], f.ruch_1[i]);  // first step downwards
+            EXPECT_EQ(f.goradol2[i], f.ruch_2[i]);
+            EXPECT_EQ(f.pred_mag_1[i], 60);
+            EXPECT_EQ(f.pred_mag_2[i], 60);
+            EXPECT_EQ(f.silaX_1[i], 200);
+            EXPECT_EQ(f.silaX_2[i], -200);
+        }
+    }
+}
+
+TEST(Formations, KickExtraByPlayerWithTeam2Spain) {
+    struct Case {
+        int nation, team, p8, p9, p10, p11;
+    };
+    const Case cases[] = {
+        {1, 1, 55, 0, 80, 80}, {1, 2, 55, 0, 80, 80}, {3, 1, 55, 0, 80, 80},
+        {3, 2, 55, 55, 70, 70}, {16, 2, 55, 0, 80, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "nation " << c.nation << " team " << c.team);
+        Formations f;
+        match::reset_formations(f, 1200, kH);
+        match::set_team1_formation(f, c.nation, 1200, kH);
+        match::set_team2_formation(f, c.nation, 1200, kH);
+        const auto& extra = c.team == 1 ? f.kick_vy_extra_1 : f.kick_vy_extra_2;
+        for (int i = 1; i <= 7; ++i) EXPECT_EQ(extra[i], 55);
+        EXPECT_EQ(extra[8], c.p8);
+        EXPECT_EQ(extra[9], c.p9);
+        EXPECT_EQ(extra[10], c.p10);
+        EXPECT_EQ(extra[11], c.p11);
+    }
+}
+
+TEST(Formations, GenericValuesStayForASideWithNoNation) {
+    for (double w : kWidths) {
+        SCOPED_TRACE(w);
+        Formations generic;
+        match::reset_formations(generic, w, kH);
+        // Sampled from the generic table; team 2 is not team 1's mirror.
+        EXPECT_EQ(generic.home_x_1[1], 100);
+        EXPECT_DOUBLE_EQ(generic.home_x_1[8], w / 2 + 50);
+        EXPECT_DOUBLE_EQ(generic.home_x_1[11], w / 2 + 350);
+        EXPECT_DOUBLE_EQ(generic.home_x_2[3], w - 245);
+        EXPECT_DOUBLE_EQ(generic.home_x_2[8], w / 2 - 250);
+        EXPECT_EQ(generic.home_y_1[4], 250);
+        EXPECT_EQ(generic.home_y_2[5], 150);  // fixed, whatever H is
+        EXPECT_EQ(generic.home_y_1[11], kH - 200);
+        EXPECT_EQ(generic.swing_range_1[9], 70);
+        EXPECT_EQ(generic.swing_range_2[8], 20);
+        EXPECT_EQ(generic.ruch_1[3], 3);
+        EXPECT_EQ(generic.ruch_2[4], 1);
+        for (int i = 1; i <= 11; ++i) {
+            EXPECT_EQ(generic.goradol1[i], generic.ruch_1[i]);
+            EXPECT_EQ(generic.goradol2[i], generic.ruch_2[i]);
+            EXPECT_EQ(generic.kick_vy_extra_1[i], 55);
+            EXPECT_EQ(generic.kick_vy_extra_2[i], 55);
+            EXPECT_EQ(generic.pred_mag_2[i], 60);
+            EXPECT_EQ(generic.silaX_1[i], 200);
+            EXPECT_EQ(generic.silaX_2[i], -200);
+        }
+
+        for (int n : {0, 17, -1, INT_MIN, INT_MAX}) {
+            SCOPED_TRACE(n);
+            Formations f = generic;
+            EXPECT_FALSE(match::set_team1_formation(f, n, w, kH));
+            EXPECT_FALSE(match::set_team2_formation(f, n, w, kH));
+            EXPECT_EQ(f.home_x_1, generic.home_x_1);
+            EXPECT_EQ(f.home_x_2, generic.home_x_2);
+            EXPECT_EQ(f.home_y_2, generic.home_y_2);
+            EXPECT_EQ(f.ruch_2, generic.ruch_2);
+            EXPECT_EQ(f.swing_range_1, generic.swing_range_1);
+        }
+        // One side's nation leaves the other side alone.
+        Formations f = generic;
+        ASSERT_TRUE(match::set_team1_formation(f, 5, w, kH));
+        EXPECT_EQ(f.home_x_2, generic.home_x_2);
+        EXPECT_EQ(f.ruch_2, generic.ruch_2);
+        EXPECT_EQ(f.kick_vy_extra_2, generic.kick_vy_extra_2);
+    }
+}
+
+TEST(Formations, SideGivesTheListsOfThatTeam) {
+    // Writes through side(t) land in that team's named lists only.
+    for (int team : {1, 2}) {
+        SCOPED_TRACE(team);
+        Formations f;
+        match::SideLists s = f.side(team);
+        s.home_x[1] = 1;
+        s.home_y[2] = 2;
+        s.swing_range[3] = 3;
+        s.ruch[4] = 4;
+        s.goradol[5] = -5;
+        s.pred_mag[6] = 6;
+        s.silaX[7] = 7;
+        s.kick_vy_extra[8] = 8;
+        const bool one = team == 1;
+        EXPECT_EQ((one ? f.home_x_1 : f.home_x_2)[1], 1);
+        EXPECT_EQ((one ? f.home_y_1 : f.home_y_2)[2], 2);
+        EXPECT_EQ((one ? f.swing_range_1 : f.swing_range_2)[3], 3);
+        EXPECT_EQ((one ? f.ruch_1 : f.ruch_2)[4], 4);
+        EXPECT_EQ((one ? f.goradol1 : f.goradol2)[5], -5);
+        EXPECT_EQ((one ? f.pred_mag_1 : f.pred_mag_2)[6], 6);
+        EXPECT_EQ((one ? f.silaX_1 : f.silaX_2)[7], 7);
+        EXPECT_EQ((one ? f.kick_vy_extra_1 : f.kick_vy_extra_2)[8], 8);
+        EXPECT_EQ((one ? f.home_x_2 : f.home_x_1)[1], 0);
+        EXPECT_EQ((one ? f.goradol2 : f.goradol1)[5], 0);
+    }
+}
+
+}  // namespace
