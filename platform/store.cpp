@@ -1,0 +1,214 @@
+#include "platform/store.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+bool refuse(const std::string& cabinet, const char* op) {
+    if (Store::valid_name(cabinet)) return false;
+    log_error(std::string("store: ") + op + ": refused cabinet name \"" + cabinet + "\"");
+    return true;
+}
+
+fs::path with_suffix(const fs::path& p, const char* suffix) {
+    fs::path r = p;
+    r += suffix;
+    return r;
+}
+
+// Writes `text` to `path` and forces it to the disk before returning.
+bool write_durably(const fs::path& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+// So the rename itself survives a power cut; best effort.
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+Store::Store(fs::path folder) : folder_(std::move(folder)) {}
+
+bool Store::valid_name(const std::string& cabinet) {
+    if (cabinet.empty()) return false;
+    for (char c : cabinet) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+fs::path Store::file_of(const std::string& cabinet) const { return folder_ / (cabinet + ".txt"); }
+
+bool Store::load(const std::string& cabinet) {
+    if (refuse(cabinet, "load") || folder_.empty()) return false;
+    const fs::path file = file_of(cabinet);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        log_error("store: cannot read " + file.string());
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        log_error("store: cannot read " + file.string());
+        return false;
+    }
+    Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        // Kept aside before the next save, so the player's data is never lost silently.
+        log_error("store: " + file.string() + " is not a JSON object; it will be kept as .bad");
+        damaged_.insert(cabinet);
+        return false;
+    }
+    held_[cabinet] = std::move(parsed);
+    damaged_.erase(cabinet);
+    return true;
+}
+
+bool Store::create(const std::string& cabinet) {
+    if (refuse(cabinet, "create")) return false;
+    if (held_.count(cabinet)) return false;
+    held_[cabinet] = Json::object();
+    return true;
+}
+
+std::optional<Json> Store::get(const std::string& cabinet, const std::string& key) const {
+    if (refuse(cabinet, "get")) return std::nullopt;
+    const auto it = held_.find(cabinet);
+    if (it == held_.end()) return std::nullopt;
+    const auto v = it->second.find(key);
+    if (v == it->second.end() || v->is_null() || (v->is_boolean() && !v->get<bool>())) return std::nullopt;
+    return *v;
+}
+
+bool Store::set(const std::string& cabinet, const std::string& key, Json value) {
+    if (refuse(cabinet, "set")) return false;
+    const auto it = held_.find(cabinet);
+    if (it == held_.end()) return false;
+    // JSON has no text for these: they would come back as null.
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        log_error("store: set " + cabinet + "." + key + ": not a finite number");
+        return false;
+    }
+    it->second[key] = std::move(value);
+    return true;
+}
+
+bool Store::save(const std::string& cabinet) {
+    if (refuse(cabinet, "save") || folder_.empty()) return false;
+    const auto it = held_.find(cabinet);
+    if (it == held_.end()) return false;
+
+    const fs::path file = file_of(cabinet);
+    const fs::path tmp = with_suffix(file, ".tmp");
+    const std::string text = it->second.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::error_code ec;
+    if (!write_durably(tmp, text)) {
+        log_error("store: cannot write " + tmp.string());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    if (damaged_.count(cabinet) && fs::exists(file, ec)) {
+        const fs::path bad = with_suffix(file, ".bad");
+        fs::rename(file, bad, ec);  // replaces an older .bad
+        if (ec) {
+            log_error("store: cannot keep " + file.string() + " aside: " + ec.message());
+            fs::remove(tmp, ec);
+            return false;
+        }
+        log_info("store: kept the unreadable " + file.string() + " as " + bad.string());
+    }
+    damaged_.erase(cabinet);
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        log_error("store: cannot replace " + file.string() + ": " + ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    sync_folder(folder_);
+    return true;
+}
+
+std::optional<double> Store::get_number(const std::string& cabinet, const std::string& key) const {
+    const auto v = get(cabinet, key);
+    if (!v || !v->is_number()) return std::nullopt;  // is_number excludes bool
+    const double d = v->get<double>();
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+std::optional<long long> Store::get_int(const std::string& cabinet, const std::string& key, long long lo,
+                                        long long hi) const {
+    const auto v = get(cabinet, key);
+    if (!v) return std::nullopt;
+    long long n = 0;
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return std::nullopt;
+        n = static_cast<long long>(u);
+    } else if (v->is_number_integer()) {
+        n = v->get<long long>();
+    } else if (v->is_number_float()) {
+        const double d = v->get<double>();
+        // 2^63 bounds the doubles that fit in a long long.
+        constexpr double kLimit = 9223372036854775808.0;
+        if (!std::isfinite(d) || std::floor(d) != d || d >= kLimit || d < -kLimit) return std::nullopt;
+        n = static_cast<long long>(d);
+    } else {
+        return std::nullopt;
+    }
+    if (n < lo || n > hi) return std::nullopt;
+    return n;
+}
+
+void Store::write(const std::string& cabinet, const KeyValues& values) {
+    if (refuse(cabinet, "write")) return;
+    const bool ready = load(cabinet) || create(cabinet) || held_.count(cabinet) != 0;
+    if (!ready) return;
+    for (const auto& [key, value] : values) set(cabinet, key, value);
+    save(cabinet);
+}
+
+fs::path default_documents_folder(const std::string& organisation, const std::string& application) {
+    if (SDL_WasInit(0) == 0 && SDL_Init(0) != 0) {
+        log_error(std::string("store: SDL_Init: ") + SDL_GetError());
+        return {};
+    }
+    char* p = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+    if (!p) {
+        log_error(std::string("store: no per-user folder: ") + SDL_GetError());
+        return {};
+    }
+    fs::path folder(p);
+    SDL_free(p);
+    return folder;
+}
+
+}  // namespace platform

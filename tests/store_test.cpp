@@ -1,0 +1,275 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log.h"
+#include "temp_folder.h"
+
+using platform::Json;
+using platform::Store;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kMain = "nazwa_save";
+
+std::string read_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write_text(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    Store store{dir.path};
+    fs::path file() const { return dir.path / (kMain + ".txt"); }
+    Json file_json() const { return Json::parse(read_text(file())); }
+};
+
+TEST_F(StoreTest, OperationsAsTheScreensRelyOnThem) {
+    // Nothing held, no file.
+    EXPECT_FALSE(store.load(kMain));
+    EXPECT_FALSE(store.get(kMain, "s_sound_on"));
+    EXPECT_FALSE(store.set(kMain, "s_sound_on", 1));
+    EXPECT_FALSE(store.save(kMain));
+    EXPECT_FALSE(fs::exists(file()));
+
+    EXPECT_TRUE(store.create(kMain));
+    EXPECT_FALSE(store.create(kMain));  // already held: nothing changes
+    EXPECT_TRUE(store.set(kMain, "s_sound_on", 0));
+    EXPECT_TRUE(store.save(kMain));
+    EXPECT_EQ(file_json(), Json({{"s_sound_on", 0}}));
+    EXPECT_FALSE(fs::exists(dir.path / "nazwa_save.txt.tmp"));
+
+    // A value set and not saved is lost at the next load.
+    EXPECT_TRUE(store.set(kMain, "s_music_on", 0));
+    EXPECT_TRUE(store.load(kMain));
+    EXPECT_FALSE(store.get(kMain, "s_music_on"));
+    EXPECT_EQ(store.get(kMain, "s_sound_on"), Json(0));
+
+    // A file that went away leaves the held copy as it was.
+    fs::remove(file());
+    EXPECT_FALSE(store.load(kMain));
+    EXPECT_EQ(store.get(kMain, "s_sound_on"), Json(0));
+}
+
+TEST_F(StoreTest, GetGivesZeroButNotFalseOrNull) {
+    write_text(file(), R"({"zero":0,"one_f":1.0,"no":false,"nil":null,"yes":true,"list":[1],"obj":{"a":2}})");
+    ASSERT_TRUE(store.load(kMain));
+    EXPECT_EQ(store.get(kMain, "zero"), Json(0));
+    EXPECT_EQ(store.get(kMain, "one_f"), Json(1));  // compared as numbers
+    EXPECT_FALSE(store.get(kMain, "no"));
+    EXPECT_FALSE(store.get(kMain, "nil"));
+    EXPECT_FALSE(store.get(kMain, "missing"));
+    EXPECT_EQ(store.get(kMain, "yes"), Json(true));
+    EXPECT_EQ(store.get(kMain, "list"), Json::array({1}));
+    EXPECT_EQ(store.get(kMain, "obj"), Json({{"a", 2}}));
+    EXPECT_FALSE(store.get("nazwa_save_wc", "zero"));  // another cabinet holds nothing
+}
+
+TEST_F(StoreTest, WriteProtocol) {
+    // First write: the file holds the keys of that write alone.
+    store.write(kMain, {{"s_gra_rodzaj", 1}, {"s_sound_on", 0}});
+    EXPECT_EQ(file_json(), Json({{"s_gra_rodzaj", 1}, {"s_sound_on", 0}}));
+
+    // Another screen's values in the file survive a write that does not set them,
+    // even when this store's held copy is older than the file.
+    write_text(file(), R"({"s_gra_rodzaj":1,"s_sound_on":0,"gole1":3,"wc":[1,{"b":2}]})");
+    store.write(kMain, {{"s_gra_rodzaj", 2}});
+    store.write(kMain, {{"s_gra_rodzaj", 0}});
+    EXPECT_EQ(file_json(),
+              Json::parse(R"({"s_gra_rodzaj":0,"s_sound_on":0,"gole1":3,"wc":[1,{"b":2}]})"));
+
+    // Read protocol on a fresh store (a new run) sees the same.
+    Store next_run(dir.path);
+    ASSERT_TRUE(next_run.read(kMain));
+    EXPECT_EQ(next_run.get_int(kMain, "s_sound_on", 0, 1), 0);
+    EXPECT_EQ(next_run.get_int(kMain, "gole1", 0, 99), 3);
+}
+
+TEST_F(StoreTest, NumbersReadBackAsTheSameValue) {
+    const std::vector<double> reals = {0.1, 1.0 / 3, -2.5e-300, 1e300, 123456789.123456789, 418.00000000000006};
+    platform::KeyValues kv;
+    for (size_t i = 0; i < reals.size(); ++i) kv.emplace_back("r" + std::to_string(i), reals[i]);
+    kv.emplace_back("big", 9007199254740993LL);
+    store.write(kMain, kv);
+
+    Store next_run(dir.path);
+    ASSERT_TRUE(next_run.load(kMain));
+    for (size_t i = 0; i < reals.size(); ++i)
+        EXPECT_EQ(next_run.get_number(kMain, "r" + std::to_string(i)), reals[i]) << i;
+    EXPECT_EQ(next_run.get_int(kMain, "big", 0, 1LL << 60), 9007199254740993LL);
+
+    // No text would bring these back: refused rather than saved as null.
+    EXPECT_FALSE(store.set(kMain, "nan", std::nan("")));
+    EXPECT_FALSE(store.set(kMain, "inf", INFINITY));
+}
+
+// Fault mended: after a failed save the file is missing while a copy is held;
+// later writes used to be dropped. They now go to the held copy and are saved
+// again, so nothing is lost once the folder can be written.
+TEST_F(StoreTest, FailedSaveIsRetriedByTheNextWrite) {
+    const fs::path docs = dir.path / "docs";
+    fs::create_directory(docs);
+    Store s(docs);
+    s.write(kMain, {{"a", 1}});
+    ASSERT_TRUE(fs::exists(docs / "nazwa_save.txt"));
+
+    // The folder goes, and a plain file takes its place: nothing can be written there.
+    fs::remove_all(docs);
+    write_text(docs, "not a folder");
+    s.write(kMain, {{"b", 2}});
+    EXPECT_FALSE(s.save(kMain));
+    EXPECT_EQ(s.get(kMain, "b"), Json(2));  // kept in the held copy
+
+    fs::remove(docs);
+    fs::create_directory(docs);
+    s.write(kMain, {{"c", 3}});
+    EXPECT_EQ(Json::parse(read_text(docs / "nazwa_save.txt")), Json({{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
+TEST_F(StoreTest, SaveThatCannotWriteLeavesTheFileAsItWas) {
+    write_text(file(), R"({"a":1})");
+    ASSERT_TRUE(store.load(kMain));
+    store.set(kMain, "a", 2);
+    fs::create_directory(dir.path / "nazwa_save.txt.tmp");  // the temporary file cannot be opened
+    EXPECT_FALSE(store.save(kMain));
+    EXPECT_EQ(read_text(file()), R"({"a":1})");
+
+    // A documents folder whose parent is a plain file.
+    write_text(dir.path / "plain", "x");
+    Store blocked(dir.path / "plain" / "docs");
+    EXPECT_TRUE(blocked.create(kMain));
+    EXPECT_FALSE(blocked.save(kMain));
+}
+
+// Fault mended: a file that is not a JSON object reads as a failed load and is
+// kept as "<cabinet>.txt.bad" before the next save replaces it.
+TEST_F(StoreTest, DamagedFileIsKeptAsideAndTheNextWriteWorks) {
+    const std::vector<std::string> damaged = {"not json", "[1,2,3]", R"({"s_sound_on":0,"gole)", "", "42",
+                                              R"("text")", R"({"a":NaN})", R"({"a":1} trailing)"};
+    for (const auto& text : damaged) {
+        SCOPED_TRACE(text);
+        TempFolder d;
+        write_text(d.path / "nazwa_save.txt.bad", "an older bad file");
+        write_text(d.path / "nazwa_save.txt", text);
+        Store s(d.path);
+        EXPECT_FALSE(s.load(kMain));
+        EXPECT_EQ(read_text(d.path / "nazwa_save.txt"), text);  // a load moves nothing
+
+        s.write(kMain, {{"s_music_on", 0}});
+        EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad"), text);
+        EXPECT_EQ(Json::parse(read_text(d.path / "nazwa_save.txt")), Json({{"s_music_on", 0}}));
+        EXPECT_TRUE(s.load(kMain));
+    }
+}
+
+TEST_F(StoreTest, DamagedFileLeavesTheHeldCopyAlone) {
+    store.write(kMain, {{"a", 1}, {"b", 2}});
+    write_text(file(), "{garbage");
+    EXPECT_FALSE(store.load(kMain));
+    EXPECT_EQ(store.get(kMain, "a"), Json(1));
+    // The write goes on from the held copy; the damaged text is kept.
+    store.write(kMain, {{"b", 5}});
+    EXPECT_EQ(file_json(), Json({{"a", 1}, {"b", 5}}));
+    EXPECT_EQ(read_text(dir.path / "nazwa_save.txt.bad"), "{garbage");
+}
+
+// Fault mended: a value of the wrong type reads as missing, and a count or an
+// index only within its range.
+TEST_F(StoreTest, TypedReadsTreatWrongValuesAsMissing) {
+    struct Case {
+        const char* json;
+        std::optional<double> number;
+        std::optional<long long> in_1_16;
+        std::optional<long long> whole;  // any long long
+    };
+    const auto none = std::nullopt;
+    const std::vector<Case> cases = {
+        {"3", 3, 3, 3},
+        {"3.0", 3, 3, 3},
+        {"16", 16, 16, 16},
+        {"3.5", 3.5, none, none},
+        {"0", 0, none, 0},
+        {"17", 17, none, 17},
+        {"-1", -1, none, -1},
+        {"-9.2e18", -9.2e18, none, -9200000000000000000LL},
+        {"9.3e18", 9.3e18, none, none},
+        {"1e300", 1e300, none, none},
+        {"18446744073709551615", 18446744073709551615.0, none, none},
+        {R"("3")", none, none, none},
+        {"true", none, none, none},
+        {"false", none, none, none},
+        {"null", none, none, none},
+        {"[3]", none, none, none},
+        {R"({"n":3})", none, none, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        write_text(file(), std::string(R"({"k":)") + c.json + "}");
+        ASSERT_TRUE(store.load(kMain));
+        EXPECT_EQ(store.get_number(kMain, "k"), c.number);
+        EXPECT_EQ(store.get_int(kMain, "k", 1, 16), c.in_1_16);
+        EXPECT_EQ(store.get_int(kMain, "k", LLONG_MIN, LLONG_MAX), c.whole);
+    }
+    EXPECT_FALSE(store.get_number(kMain, "missing"));
+    EXPECT_FALSE(store.get_int(kMain, "missing", 0, 1));
+}
+
+TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
+    std::vector<std::string> logged;
+    platform::set_log_sink([&](const std::string&, const std::string& m) { logged.push_back(m); });
+    const fs::path docs = dir.path / "docs";
+    fs::create_directory(docs);
+    write_text(dir.path / "x.txt", R"({"a":1})");  // what "../x" would reach
+    Store s(docs);
+    for (const std::string name : {"../x", "a/b", "", ".", "..", "x.txt", "a b", "/tmp/x"}) {
+        SCOPED_TRACE(name);
+        logged.clear();
+        EXPECT_FALSE(Store::valid_name(name));
+        EXPECT_FALSE(s.load(name));
+        EXPECT_FALSE(s.create(name));
+        EXPECT_FALSE(s.set(name, "a", 2));
+        EXPECT_FALSE(s.get(name, "a"));
+        EXPECT_FALSE(s.save(name));
+        s.write(name, {{"a", 2}});
+        EXPECT_FALSE(logged.empty());
+    }
+    platform::set_log_sink({});
+    EXPECT_TRUE(fs::is_empty(docs));
+    EXPECT_EQ(read_text(dir.path / "x.txt"), R"({"a":1})");
+    for (const std::string name : {"nazwa_save", "nazwa_save_wc", "A-9_z"}) EXPECT_TRUE(Store::valid_name(name));
+}
+
+TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {
+    Store s{fs::path()};
+    s.write(kMain, {{"a", 1}});
+    EXPECT_FALSE(s.load(kMain));
+    EXPECT_FALSE(s.save(kMain));
+}
+
+TEST(StoreDefaultFolder, IsSdlsPerUserFolder) {
+    TempFolder home;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", home.path.c_str(), 1);
+    const fs::path p = platform::default_documents_folder("tf-test-org", "tf-test-app");
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(p, home.path / "tf-test-org" / "tf-test-app" / "");
+    EXPECT_TRUE(fs::is_directory(p));
+}
+
+}  // namespace
