@@ -51,14 +51,23 @@ public:
     int priority = 0;
     int tag = 0;  // free for the game (e.g. a wall's number)
 
+    // Called by ~DisplayObject when the object has a body: the body goes with it.
+    static void object_destroyed(DisplayObject& obj);
+
 private:
     friend class PhysicsWorld;
     PhysicsBody() = default;
+    static void bind(DisplayObject& obj, PhysicsBody* body) { obj.body_ = body; }
+    // Offset from the object's x / y to the centre of its shape (its anchor).
+    double centre_dx() const;
+    double centre_dy() const;
     PhysicsWorld* world_ = nullptr;
     DisplayObject* object_ = nullptr;
     b2Body* body_ = nullptr;
     bool dynamic_ = false, sensor_ = false;
     double synced_x_ = 0, synced_y_ = 0;  // object position last pushed to / read from Box2D
+    float box_x_ = 0, box_y_ = 0;         // Box2D position (metres) at that moment
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // expires with the body
 };
 
 class PhysicsWorld {
@@ -102,15 +111,21 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    void place(PhysicsBody& b);  // object's position -> Box2D
+    // Events wait here until both steps are done; a body removed meanwhile
+    // expires its token and its events are dropped.
     struct Pending {
         CollisionPhase phase;
         PhysicsBody* a;
         PhysicsBody* b;
         std::weak_ptr<void> a_alive, b_alive;
-        int order;
+        int step;      // steps keep their order; within one, higher priority first
+        int priority;  // the higher of the pair's
     };
     std::vector<Pending> queue_;
+    int step_ = 0;
     bool running_ = false;
+    bool removing_ = false;  // Box2D reports an end when a body is destroyed: not a collision
 };
 
 }  // namespace platform
