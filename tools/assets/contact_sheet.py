@@ -20,7 +20,7 @@ def main(out):
     rows = []  # (label, [images], scale)
     rows.append(("flags", [load(f + ".png") for f in FLAGS], 1.0))
     for kit in NATIONS:
-        rows.append((kit[0] + " sheets", [load("pilkarz_%s%d.png" % (kit[0], i)) for i in range(1, 12)], 0.68))
+        rows.append((kit[0] + " sheets", [load("pilkarz_%s%d.png" % (kit[0], i)) for i in range(1, 12)], 0.6))
         rows.append((kit[1] + " badges", [load("player_%s%d.png" % (kit[1], i)) for i in range(1, 12)]
                      + ([load("player_szary.png")] if kit is NATIONS[-1] else []), 1.0))
     rows.append(("pitches", [load("boisko2.png"), load("boisko3.jpg"), load("boisko4.jpg"), load("boisko5.png"),

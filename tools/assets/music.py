@@ -1,8 +1,7 @@
 """The menu music: a 32-second loop at 120 beats a minute in D major.
 
-Notes are mixed into a ring buffer, so tails of the last bar wrap round into the first and the
-loop joins without a seam; both ends also fade over a few milliseconds so that the short gap an
-MP3 decoder may leave at the join cannot click.
+Notes are mixed into a ring buffer, so tails of the last bar wrap round into the first, and the
+band makes a short stop before the loop starts again, so the join has no seam to click at.
 """
 import numpy as np
 
@@ -137,9 +136,13 @@ def render(rng):
     d = int(BEAT * 0.75 * RATE)
     out = out + 0.22 * np.roll(out, d)
     out /= np.max(np.abs(out))
+    # the band stops just before the loop's first downbeat: whatever short gap a decoder leaves
+    # at the join then falls in this rest, where it can neither click nor break the beat
+    rest, ramp = int(0.2 * RATE), int(0.05 * RATE)
+    out[N - rest:] = 0
+    out[N - rest - ramp:N - rest] *= np.linspace(1, 0, ramp)
     f = int(0.008 * RATE)
     out[:f] *= np.linspace(0, 1, f)
-    out[-f:] *= np.linspace(1, 0, f)
     return out
 
 

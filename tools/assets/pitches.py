@@ -82,7 +82,7 @@ def stripes_x(n, k):
 
 def pitch2(rng):
     # classic: mown stripes across the pitch, flat colours
-    f = stripes_x(14, 0.88) + noise(rng, 3, 0.015)
+    f = stripes_x(14, 0.88) + noise(rng, 6, 0.012)
     return finish(grass((70, 160, 60), f), markings())
 
 
@@ -107,8 +107,8 @@ def pitch5(rng):
     yy = np.arange(H)[:, None] * np.ones((1, W))
     band = ((yy * 9) // H) % 2
     xx = np.arange(W)[None, :] * np.ones((H, 1))
-    light = 0.9 + 0.12 * np.cos((xx / W - 0.5) * np.pi * 2) * 0  # even light across
-    f = np.where(band == 0, 1.0, 0.9) * light + noise(rng, 4, 0.012)
+    light = 0.92 + 0.1 * np.exp(-((xx - W / 2) / (0.45 * W)) ** 2)  # brighter under the lights mid-pitch
+    f = np.where(band == 0, 1.0, 0.9) * light
     return finish(grass((50, 135, 75), f), markings(line=(240, 250, 240, 235)), vignette=0.6)
 
 
@@ -131,8 +131,10 @@ def make():
     out = []
     for k, fn in ((2, pitch2), (3, pitch3), (4, pitch4), (5, pitch5), (6, pitch6)):
         img = fn(np.random.default_rng(100 + k))
-        if k in (2, 5):
-            out.append(save_png(img, "boisko%d.png" % k, colours=64))
+        if k == 2:
+            out.append(save_png(img, "boisko2.png", colours=40))
+        elif k == 5:  # smooth floodlight shading would band in a palette
+            out.append(save_png(img, "boisko5.png"))
         else:
             out.append(save_jpg(img, "boisko%d.jpg" % k, quality=82))
     return out

@@ -52,17 +52,16 @@ def env_ad(n, attack, decay, rate=RATE):
     return np.minimum(t / max(attack, 1e-4), 1.0) * np.exp(-t / decay)
 
 
-def fft_filter(x, lo, hi, rate=RATE, soft=0.15):
-    """Band-pass in the frequency domain with soft edges (no phase smear worth hearing)."""
+def fft_filter(x, lo, hi, rate=RATE, order=3):
+    """Band-pass in the frequency domain with Butterworth-like slopes."""
     n = len(x)
-    f = np.fft.rfftfreq(n, 1 / rate)
-    X = np.fft.rfft(x)
+    f = np.maximum(np.fft.rfftfreq(n, 1 / rate), 1e-3)
     g = np.ones_like(f)
     if lo > 0:
-        g *= 1 / (1 + (lo / np.maximum(f, 1e-3)) ** (1 / soft * 0.4))
+        g /= np.sqrt(1 + (lo / f) ** (2 * order))
     if hi:
-        g *= 1 / (1 + (f / hi) ** (1 / soft * 0.4))
-    return np.fft.irfft(X * g, n)
+        g /= np.sqrt(1 + (f / hi) ** (2 * order))
+    return np.fft.irfft(np.fft.rfft(x) * g, n)
 
 
 def fade(x, fin=0.005, fout=0.02, rate=RATE):
@@ -102,7 +101,7 @@ def whistle(rng, blasts):
         phase = 2 * np.pi * np.cumsum(f) / RATE
         am = 0.75 + 0.25 * np.sin(2 * np.pi * 28 * t)
         tone = (np.sin(phase) + 0.3 * np.sin(2 * phase) + 0.1 * np.sin(3 * phase)) * am
-        breath = fft_filter(rng.standard_normal(len(t)), 2000, 6000) * 0.25
+        breath = fft_filter(rng.standard_normal(len(t)), 2200, 4500) * 0.08
         env = np.minimum(t / 0.02, 1) * np.minimum((length - t) / 0.04, 1)
         pieces.append((tone + breath) * env)
         pieces.append(np.zeros(int(gap * RATE)))
@@ -113,10 +112,10 @@ def crowd(rng, seconds, excitement=0.3, swell=None, chant=False):
     """Many voices: shaped noise for the roar plus a few hundred buzzing vowel voices."""
     n = int(seconds * RATE)
     t = np.arange(n) / RATE
-    roar = fft_filter(rng.standard_normal(n), 250, 2200)
-    roar += 0.5 * fft_filter(rng.standard_normal(n), 500, 1100)
+    roar = fft_filter(rng.standard_normal(n), 180, 1400 + 900 * excitement, order=2)
+    roar += 0.8 * fft_filter(rng.standard_normal(n), 550, 1000)
     voices = np.zeros(n)
-    for _ in range(40):
+    for _ in range(90):
         f0 = rng.uniform(110, 320) * (1 + excitement * 0.6)
         vib = 1 + 0.02 * np.sin(2 * np.pi * rng.uniform(3, 7) * t + rng.uniform(0, 6))
         glide = 1 + excitement * 0.15 * np.sin(2 * np.pi * rng.uniform(0.1, 0.4) * t + rng.uniform(0, 6))
@@ -126,10 +125,11 @@ def crowd(rng, seconds, excitement=0.3, swell=None, chant=False):
         dur = rng.uniform(0.6, 3.0) * (1 + excitement)
         e = np.clip(1 - np.abs((t - start) / dur - 0.5) * 2, 0, 1) ** 0.5
         voices += v * e * rng.uniform(0.3, 1.0)
-    voices = fft_filter(voices, 200, 1800)
+    # vowel-like formants, 'ah' and 'oh', make the noise into voices
+    voices = fft_filter(voices, 500, 1100) + 0.6 * fft_filter(voices, 250, 600) + 0.2 * fft_filter(voices, 1900, 2800)
     # the murmur breathes: slow random swells
     slow = np.interp(t, np.linspace(0, seconds, int(seconds * 2) + 2), rng.uniform(0.65, 1.0, int(seconds * 2) + 2))
-    mix = roar * (0.6 + excitement) + voices * (0.05 + 0.05 * excitement) / (np.std(voices) + 1e-9) * np.std(roar)
+    mix = roar + voices * (0.7 + 0.5 * excitement) / (np.std(voices) + 1e-9) * np.std(roar)
     mix *= slow
     if swell is not None:
         mix *= swell(t)
@@ -200,7 +200,8 @@ def goal(rng, seconds, excitement, chant=False):
         down_ = np.clip((seconds - t) / (seconds * 0.5), 0, 1) ** 0.8
         return 0.25 + 0.75 * up * (0.55 + 0.45 * down_)
     x = crowd(rng, seconds, excitement, swell, chant)
-    x += claps(rng, seconds, 150) * 0.3 * np.std(x) * 6
+    c = claps(rng, seconds, 150)
+    x += c / (np.std(c) + 1e-9) * np.std(x) * 0.25
     return fade(x, 0.01, 0.4)
 
 
