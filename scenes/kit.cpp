@@ -117,8 +117,10 @@ void remove_previous(platform::App& app) {
 // ---- Base ----
 
 void Base::create() {
-    sounds_ = load_sounds(app(), look_.holds_music);
-    if (look_.buttons) load_audio_settings(app(), record(), sounds_);
+    if (look_.buttons) {
+        sounds_ = load_sounds(app(), look_.holds_music);
+        load_audio_settings(app(), record(), sounds_);
+    }
     draw();
 }
 

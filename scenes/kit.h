@@ -125,8 +125,8 @@ void remove_previous(platform::App& app);
 
 struct look {
     ui_colors colors = menu_colors();
-    bool buttons = true;       // reads the audio settings and clicks (about and help have none)
-    bool holds_music = false;  // the screen holds the menu music stream
+    bool buttons = true;       // loads the sounds, reads the audio settings, clicks (about and help: none)
+    bool holds_music = false;  // the screen holds the menu music stream (with buttons)
 };
 
 class Base : public platform::Scene {

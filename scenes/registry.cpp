@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "scenes/screens.h"
 
 namespace scenes {
 
@@ -23,7 +24,10 @@ struct Row {
 
 void register_all(platform::SceneManager& manager) {
     const std::vector<Row> rows = {
-        // {"splash", make<Splash>()},
+        {"splash", make_splash},
+        {"start", make_start},
+        {"about", make_about},
+        {"help", make_help},
     };
     for (const Row& r : rows) manager.register_scene(full(r.name), r.factory);
 }
