@@ -52,7 +52,12 @@ def main(out):
         if label:
             d.text((pad, yy + 4), label, font=f, fill=(255, 255, 255, 255))
         sheet.alpha_composite(im.resize((w, h), Image.LANCZOS) if (w, h) != im.size else im, (x, yy))
-    sheet.convert("RGB").quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(out, optimize=True)
+    rgb = sheet.convert("RGB")
+    try:  # the best palette keeps the sheet small without changing what it shows
+        small = rgb.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
+    except (ValueError, OSError):
+        small = rgb.quantize(256, method=Image.Quantize.FASTOCTREE)
+    small.save(out, optimize=True)
     print("contact sheet: %s (%dx%d)" % (out, WIDTH, y))
 
 
