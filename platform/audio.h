@@ -71,6 +71,7 @@ public:
     // Test side.
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clear_calls() { calls_.clear(); }
+    // The calls on one channel, stop_all included (it stops every channel).
     std::vector<AudioCall> calls_on(int channel) const;
     // The sound on `channel` reaches its end (completion queued for poll()).
     void finish(int channel);

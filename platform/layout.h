@@ -10,7 +10,9 @@ struct ContentArea {
     double cy() const { return height / 2; }
 };
 
-// Content area for a window of the given pixel size (landscape or not).
+// Content area for a window of the given pixel size (landscape or not): the
+// short side becomes 800 units, the long side 800 * long / short, each along
+// the window's own axis.
 ContentArea content_area_for(int pixel_w, int pixel_h);
 
 }  // namespace platform

@@ -30,7 +30,10 @@ public:
     bool create(const std::string& cabinet);  // true: an empty copy made (none was held)
     // Nothing when no copy is held, the key is missing, or its value is false/null.
     std::optional<Json> get(const std::string& cabinet, const std::string& key) const;
+    // False when no copy is held, or for NaN/infinity (JSON cannot write them back).
     bool set(const std::string& cabinet, const std::string& key, Json value);
+    // False when no copy is held or the file cannot be written; the file then stays as it was.
+    // An empty documents folder means saving is off: load and save give false.
     bool save(const std::string& cabinet);
 
     // Typed reads: a value of the wrong type (text, array, bool, non-finite) reads as missing.

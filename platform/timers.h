@@ -18,7 +18,10 @@ public:
     bool pending(TimerId id) const { return timers_.count(id) != 0; }
     std::size_t count() const { return timers_.size(); }
     double now() const { return now_; }
-    // Moves game time to `now` and runs everything due by then.
+    // Moves game time to `now` and runs everything due by then. Inside a
+    // callback now() is that timer's due time, so a timer started there counts
+    // from it (and runs in the same advance when it falls due by `now`).
+    // A repeat falls due a whole period after its previous due time.
     void advance_to(double now);
     // Called after each due timer's callback (the app applies queued scene changes there).
     std::function<void()> after_each;
