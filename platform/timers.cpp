@@ -8,6 +8,9 @@ namespace {
 double clean_delay(double ms) { return std::isfinite(ms) && ms > 0 ? ms : 0; }
 // A period of zero would run forever within one advance.
 double clean_period(double ms) { return std::isfinite(ms) && ms >= 1 ? ms : 1; }
+// Due times and frame times are sums of fractions of a millisecond; without a
+// little slack a timer due "exactly" at a frame could slip to the next one.
+constexpr double kSlackMs = 1e-7;
 
 }  // namespace
 
@@ -32,7 +35,7 @@ void Timers::advance_to(double now) {
         // The earliest due timer; ids grow in start order, so the map order breaks ties.
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->second.due <= now && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+            if (it->second.due <= now + kSlackMs && (next == timers_.end() || it->second.due < next->second.due)) next = it;
         }
         if (next == timers_.end()) break;
 

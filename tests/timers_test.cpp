@@ -61,4 +61,15 @@ TEST(Timers, OrderCancelAndRepeat) {
     EXPECT_EQ(z, 5);
 }
 
+// Frame times are k * 1000 / 30; a timer of 1000 ms started at frame 16 is due
+// at frame 46 although the two sums round differently.
+TEST(Timers, DueAtAFrameRunsInThatFrame) {
+    Timers t;
+    bool ran = false;
+    t.advance_to(16 * 1000.0 / 30);
+    t.after(1000, [&] { ran = true; });
+    t.advance_to(46 * 1000.0 / 30);
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace
