@@ -27,6 +27,8 @@ public:
     double w = 0, h = 0;
     double width() const override { return w; }
     double height() const override { return h; }
+    // A button's touch area is its shape, not its children's union.
+    Bounds local_bounds() const override { return DisplayObject::local_bounds(); }
 
 protected:
     virtual void show_pressed(bool pressed) = 0;

@@ -66,6 +66,9 @@ public:
     // Size before scale, in content units.
     virtual double width() const { return 0; }
     virtual double height() const { return 0; }
+    // The area the object covers in its own units, before its position and
+    // scale: its size placed by the anchor (groups: their children's union).
+    virtual Bounds local_bounds() const;
     // Bounds in content units of the stage (scale, anchor and parents applied; rotation ignored).
     Bounds stage_bounds() const;
     // Visible here and in every ancestor.
@@ -101,6 +104,7 @@ public:
     // Groups are anchored at their origin: bounds are the children's.
     double width() const override;
     double height() const override;
+    Bounds local_bounds() const override { return content_bounds(); }
     Bounds content_bounds() const;  // union of the children's bounds, in this group's units
 
 private:
@@ -135,6 +139,7 @@ struct FontSpec {
 class Text : public DisplayObject {
 public:
     const char* kind() const override { return "text"; }
+    // Setting the same text again changes nothing (no texture is rebuilt).
     void set_text(std::string t);
     const std::string& text() const { return text_; }
     FontSpec font;
@@ -151,8 +156,18 @@ public:
     void touch_revision() { ++revision_; }
 
 private:
+    void measure() const;
     std::string text_;
     unsigned revision_ = 0;
+    // Measured size at `size` (no box), kept until what is measured changes.
+    mutable struct Measured {
+        bool valid = false;
+        unsigned revision = 0;
+        double size = 0, box_w = 0;
+        std::string file;
+        bool bold = false;
+        double w = 0, h = 0;
+    } measured_;
 };
 
 // An image file at its natural size or a given one. A missing file is drawn
