@@ -2,6 +2,16 @@
 
 namespace platform {
 
+const char* phase_name(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Ended: return "ended";
+        case TouchPhase::Cancelled: return "cancelled";
+    }
+    return "cancelled";
+}
+
 // The touch logic shared by both kinds: the finger that began on a button
 // owns it until it lifts; other fingers' events are swallowed.
 struct ButtonTouch {

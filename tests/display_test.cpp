@@ -187,10 +187,7 @@ namespace {
 struct Recorder {
     std::vector<std::string> phases;
     ButtonHandler handler() {
-        return [this](const ButtonEvent& e) {
-            static const char* names[] = {"began", "moved", "ended", "cancelled"};
-            phases.push_back(e.name + ":" + names[int(e.phase)]);
-        };
+        return [this](const ButtonEvent& e) { phases.push_back(e.name + ":" + phase_name(e.phase)); };
     }
 };
 
