@@ -128,7 +128,9 @@ def crowd(rng, seconds, excitement=0.3, swell=None, chant=False):
     # vowel-like formants, 'ah' and 'oh', make the noise into voices
     voices = fft_filter(voices, 500, 1100) + 0.6 * fft_filter(voices, 250, 600) + 0.2 * fft_filter(voices, 1900, 2800)
     # the murmur breathes: slow random swells
-    slow = np.interp(t, np.linspace(0, seconds, int(seconds * 2) + 2), rng.uniform(0.65, 1.0, int(seconds * 2) + 2))
+    pts = rng.uniform(0.65, 1.0, int(seconds * 2) + 2)
+    pts[0] = pts[-1] = 0.85  # every crowd piece starts and ends alike, so any two chain smoothly
+    slow = np.interp(t, np.linspace(0, seconds, len(pts)), pts)
     mix = roar + voices * (0.7 + 0.5 * excitement) / (np.std(voices) + 1e-9) * np.std(roar)
     mix *= slow
     if swell is not None:
@@ -207,7 +209,7 @@ def goal(rng, seconds, excitement, chant=False):
 
 def fans(rng, seconds, excitement, chant=False):
     x = crowd(rng, seconds, excitement, chant=chant)
-    return fade(x, 0.15, 0.15)
+    return fade(x, 0.03, 0.03)
 
 
 def make():
