@@ -1,7 +1,6 @@
 #include "platform/store.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -39,14 +38,6 @@ bool write_durably(const fs::path& path, const std::string& text) {
     ok = ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok;
-}
-
-// So the rename itself survives a power cut; best effort.
-void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -152,7 +143,6 @@ bool Store::save(const std::string& cabinet) {
         fs::remove(tmp, ec);
         return false;
     }
-    sync_folder(folder_);
     return true;
 }
 
