@@ -37,9 +37,9 @@ struct Recorder : Scene {
 };
 
 struct SceneFixture : ::testing::Test {
-    Headless h;
-    std::vector<std::string> log;
+    std::vector<std::string> log;  // outlives the app: scenes write "destroy" into it at the end
     std::map<std::string, std::function<void(Recorder&, const std::string&)>> hooks;
+    Headless h;
     SceneManager& sm() { return h.app().scenes(); }
     void SetUp() override {
         for (const char* name : {"a", "b", "c"}) {
@@ -148,11 +148,13 @@ TEST(HeadlessDriver, AdvanceRunsWholeFramesAndCarriesFractions) {
     h.advance(20);
     h.advance(20);  // 40 ms owed: one frame
     EXPECT_EQ(frames, 31);
+
+    Headless fresh;
     bool fired = false;
-    h.app().timers().after(100, [&] { fired = true; });
-    h.advance(99);
+    fresh.app().timers().after(100, [&] { fired = true; });
+    fresh.advance(99);  // two frames, 66.7 ms
     EXPECT_FALSE(fired);
-    h.advance(34);
+    fresh.advance(1);  // the owed 33.3 ms make the third frame, at exactly 100 ms
     EXPECT_TRUE(fired);
 }
 
