@@ -40,13 +40,16 @@ public:
     DisplayObject* object() const { return object_; }
     bool is_dynamic() const { return dynamic_; }
     bool is_sensor() const { return sensor_; }
-    // Velocity in content units per second.
+    // Velocity in content units per second. Static bodies have none (they are
+    // moved by their object); non-finite values are refused, as in set_position.
     void set_velocity(double vx, double vy);
     double vx() const;
     double vy() const;
     // Moves the body (and its object) at once.
     void set_position(double x, double y);
 
+    // Called for self first, then for the other body, after the step. Once
+    // either body of a pair has been removed, the rest of its events are dropped.
     std::function<void(const Collision&)> on_collision;
     int priority = 0;
     int tag = 0;  // free for the game (e.g. a wall's number)
