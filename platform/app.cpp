@@ -84,6 +84,11 @@ App::App(AppOptions options) : options_(std::move(options)) {
         renderer_ = std::make_unique<Renderer>(sdl_renderer_, *resources_);
         renderer_->set_output(pw, ph, content_.width, content_.height);
     }
+    if (!options_.documents.empty()) {
+        std::error_code ec;  // a folder named on the command line may not exist yet
+        std::filesystem::create_directories(options_.documents, ec);
+        if (ec) log_error("cannot make the documents folder " + options_.documents.string() + ": " + ec.message());
+    }
     store_ = std::make_unique<Store>(options_.documents);
     if (options_.headless || options_.recording_audio) {
         audio_ = std::make_unique<RecordingAudio>(options_.assets.string(), [this] { return now_; });
