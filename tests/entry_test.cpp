@@ -1,0 +1,134 @@
+// The back key: the whole table, the 1000 ms lock, and which keys count.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace {
+
+using scenes::full;
+
+// Every row of the table, as the game is meant to behave: where the back key
+// goes from each scene (null: the app closes).
+struct BackCase {
+    const char* scene;
+    const char* target;
+};
+const BackCase kRows[] = {
+    {"start", nullptr},         {"about", "start"},          {"help", "start"},
+    {"pvp_wyb", "start"},       {"pvc_wyb", "start"},        {"wc_wyb", "start"},
+    {"pvp_wyb2", "pvp_wyb"},    {"pvc_wyb2", "pvc_wyb"},     {"diff_comp", "start"},
+    {"wc_diff", "start"},       {"cont", "start"},           {"cont_comp", "start"},
+    {"wc_cont", "start"},       {"game", "pause"},           {"game_comp", "pause_comp"},
+    {"wc_game", "wc_pause"},    {"pause", "start"},          {"pause_comp", "start"},
+    {"wc_pause", "start"},      {"koniec", "start"},         {"koniec_comp", "start"},
+    {"wc_grupa", "start"},      {"wc_grupa_inna", "wc_grupa"}, {"wc_koniec", "wc_grupa"},
+    {"wc_jedczwa", "wc_grupa"}, {"wc_koniec2", "wc_grupa"},  {"wc_semi", "wc_grupa"},
+    {"wc_koniec_smi", "wc_grupa"}, {"wc_ft", "wc_grupa"},    {"wc_koniec_ft", "wc_grupa"},
+};
+
+// The game with the back key installed and every scene the table names (and
+// one it does not) replaced by a bare scene, so that moving costs nothing and
+// depends on no screen.
+struct BackKeyGame : Game {
+    explicit BackKeyGame(const std::string& environment = "device") : Game(options(environment)) {
+        entry::install(app());
+        for (const BackCase& c : kRows) bare(c.scene);
+        for (const char* s : {"splash", "elsewhere"}) bare(s);
+    }
+    static platform::HeadlessOptions options(const std::string& environment) {
+        platform::HeadlessOptions o;
+        o.environment = environment;
+        return o;
+    }
+    void bare(const std::string& name) {
+        scenes().register_scene(full(name), [] { return std::make_unique<platform::Scene>(); });
+    }
+    void at(const std::string& name) {
+        scenes().go_to(full(name));
+        app().pump();
+        ASSERT_EQ(h.scene(), full(name));
+    }
+};
+
+TEST(BackKey, EveryRowOfTheTable) {
+    for (const BackCase& c : kRows) {
+        SCOPED_TRACE(c.scene);
+        BackKeyGame g;
+        g.at(c.scene);
+        const std::size_t before = g.requests().size();
+        EXPECT_TRUE(g.h.key("back"));
+        if (c.target) {
+            ASSERT_EQ(g.requests().size(), before + 1);
+            EXPECT_EQ(g.last_request().name, full(c.target));
+            EXPECT_EQ(g.last_request().effect, "zoomInOutFade");
+            EXPECT_EQ(g.last_request().time_ms, 400);
+            EXPECT_FALSE(g.app().closing());
+        } else {
+            EXPECT_EQ(g.requests().size(), before);
+            EXPECT_TRUE(g.app().closing());
+        }
+    }
+}
+
+TEST(BackKey, ScenesWithoutARowAreNotHandled) {
+    BackKeyGame g;
+    EXPECT_FALSE(g.h.key("back")) << "no scene yet";
+    for (const char* s : {"splash", "elsewhere"}) {
+        SCOPED_TRACE(s);
+        g.at(s);
+        const std::size_t before = g.requests().size();
+        EXPECT_FALSE(g.h.key("back"));
+        EXPECT_EQ(g.requests().size(), before);
+        EXPECT_FALSE(g.app().closing());
+    }
+    // None of these presses took the lock.
+    g.at("help");
+    EXPECT_TRUE(g.h.key("back"));
+}
+
+TEST(BackKey, LockHoldsForOneSecondAfterAHandledPress) {
+    BackKeyGame g;
+    g.at("pvp_wyb2");
+    EXPECT_TRUE(g.h.key("back"));
+    EXPECT_EQ(g.last_request().name, full("pvp_wyb"));
+    EXPECT_FALSE(g.h.key("back", false)) << "the key-up that follows";
+
+    g.h.advance(500);
+    ASSERT_EQ(g.h.scene(), full("pvp_wyb"));
+    const std::size_t before = g.requests().size();
+    EXPECT_FALSE(g.h.key("back")) << "500 ms later, although pvp_wyb has a row";
+    g.h.advance(500 - g.app().frame_ms());
+    EXPECT_FALSE(g.h.key("back")) << "one frame short of 1000 ms";
+    EXPECT_EQ(g.requests().size(), before);
+
+    g.h.advance(g.app().frame_ms());
+    EXPECT_TRUE(g.h.key("back")) << "1000 ms after the handled press";
+    EXPECT_EQ(g.last_request().name, full("start"));
+}
+
+TEST(BackKey, WhichKeysCount) {
+    struct Case {
+        const char* environment;
+        const char* key;
+        bool down;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"device", "back", true, true},    {"simulator", "back", true, true},
+        {"simulator", "b", true, true},    {"device", "b", true, false},
+        {"simulator", "b", false, false},  {"device", "back", false, false},
+        {"simulator", "x", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.environment) + " " + c.key + (c.down ? " down" : " up"));
+        BackKeyGame g(c.environment);
+        g.at("about");
+        EXPECT_EQ(g.h.key(c.key, c.down), c.handled);
+        EXPECT_EQ(g.last_request().name, full(c.handled ? "start" : "about"));
+    }
+}
+
+}  // namespace
