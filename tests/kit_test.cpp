@@ -83,8 +83,12 @@ private:
     std::string tag_;
 };
 
-struct ProbeGame : Game {
+// The log outlives the app, whose scenes write to it as they are destroyed.
+struct ProbeLog {
     std::vector<std::string> log;
+};
+
+struct ProbeGame : ProbeLog, Game {
     explicit ProbeGame(const char* save = nullptr) {
         if (save) h.write_save_file("nazwa_save", save);
         for (const char* s : {"start", "a", "b"}) {
