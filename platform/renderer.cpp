@@ -84,7 +84,11 @@ struct Renderer::Impl {
     double scale = 1;  // pixels per content unit
     std::size_t built = 0;
 
-    std::map<std::string, SDL_Texture*> images;  // null: missing, drawn as the placeholder
+    struct ImageEntry {
+        SDL_Texture* tex = nullptr;  // null: missing, drawn as the placeholder
+        bool opaque = false;         // copied without blending (much faster in software)
+    };
+    std::map<std::string, ImageEntry> images;
     SDL_Texture* placeholder = nullptr;
 
     struct TextEntry {
@@ -98,6 +102,10 @@ struct Renderer::Impl {
         int w = 0, h = 0;
     };
     std::map<const Text*, TextEntry> texts;
+    // A see-through layer (a scene fading) is drawn here whole, then blended once,
+    // so its own objects do not show through one another.
+    SDL_Texture* layer_target = nullptr;
+    int target_w = 0, target_h = 0;
 
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
@@ -105,11 +113,43 @@ struct Renderer::Impl {
 
     Impl(SDL_Renderer* r, Resources& rs) : sdl(r), res(rs) {}
     ~Impl() {
-        for (auto& [path, t] : images)
-            if (t) SDL_DestroyTexture(t);
+        for (auto& [path, e] : images)
+            if (e.tex) SDL_DestroyTexture(e.tex);
         for (auto& [obj, e] : texts)
             if (e.tex) SDL_DestroyTexture(e.tex);
         if (placeholder) SDL_DestroyTexture(placeholder);
+        if (layer_target) SDL_DestroyTexture(layer_target);
+    }
+
+    SDL_Texture* target() {
+        if (layer_target && target_w == pixel_w && target_h == pixel_h) return layer_target;
+        if (layer_target) SDL_DestroyTexture(layer_target);
+        layer_target = nullptr;
+        if (!SDL_RenderTargetSupported(sdl) || pixel_w <= 0 || pixel_h <= 0) return nullptr;
+        layer_target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixel_w, pixel_h);
+        if (!layer_target) return nullptr;
+        ++built;
+        target_w = pixel_w;
+        target_h = pixel_h;
+        SDL_SetTextureBlendMode(layer_target, SDL_BLENDMODE_BLEND);
+        return layer_target;
+    }
+
+    void draw_layer(const DisplayObject& root, double layer_scale, double alpha) {
+        SDL_Texture* t = alpha < 1 && alpha > 0 ? target() : nullptr;
+        if (!t) {
+            draw_tree(root, layer_scale, alpha);  // opaque, or no target: objects fade one by one
+            return;
+        }
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, t);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        draw_tree(root, layer_scale, 1);
+        SDL_SetRenderTarget(sdl, previous);
+        SDL_SetTextureAlphaMod(t, std::uint8_t(std::clamp(std::lround(alpha * 255), 0L, 255L)));
+        SDL_RenderCopy(sdl, t, nullptr, nullptr);
     }
 
     SDL_Texture* make_texture(SDL_Surface* s) {
@@ -139,13 +179,38 @@ struct Renderer::Impl {
         return placeholder;
     }
 
-    SDL_Texture* image(const std::string& path) {
+    const ImageEntry& image(const std::string& path) {
         auto it = images.find(path);
         if (it != images.end()) return it->second;
-        SDL_Surface* s = res.image(path);  // logs a missing file once
-        SDL_Texture* t = s ? make_texture(s) : nullptr;
-        images[path] = t;
-        return t;
+        ImageEntry e;
+        if (SDL_Surface* s = res.image(path)) {  // logs a missing file once
+            e.tex = make_texture(s);
+            e.opaque = fully_opaque(s);
+        }
+        return images[path] = e;
+    }
+
+    // No pixel that shows what lies below (checked once per image).
+    static bool fully_opaque(SDL_Surface* s) {
+        if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette) {
+            Uint32 key;
+            return SDL_GetColorKey(s, &key) != 0;
+        }
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!c) return false;
+        bool opaque = true;
+        SDL_LockSurface(c);
+        for (int y = 0; y < c->h && opaque; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
+            for (int x = 0; x < c->w; ++x)
+                if ((row[x] >> 24) != 0xff) {
+                    opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(c);
+        SDL_FreeSurface(c);
+        return opaque;
     }
 
     const TextEntry* text(const Text& t) {
@@ -203,10 +268,12 @@ struct Renderer::Impl {
 
     // A texture (or part of it) over the local rectangle (l, t, w, h).
     void quad(SDL_Texture* tex, const SDL_Rect* src, double l, double t, double w, double h, const Xf& m,
-              Color tint, double alpha) {
+              Color tint, double alpha, bool opaque = false) {
         if (!tex || w == 0 || h == 0) return;
+        auto a = std::uint8_t(std::clamp(std::lround(tint.a * alpha), 0L, 255L));
         SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(tex, std::uint8_t(std::clamp(std::lround(tint.a * alpha), 0L, 255L)));
+        SDL_SetTextureAlphaMod(tex, a);
+        SDL_SetTextureBlendMode(tex, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (m.axis_aligned()) {
             SDL_FRect dst{float(m.tx + l * m.a), float(m.ty + t * m.d), float(w * m.a), float(h * m.d)};
             SDL_RenderCopyF(sdl, tex, src, &dst);
@@ -234,70 +301,130 @@ struct Renderer::Impl {
         t = -o.anchor_y * h;
     }
 
+    // A rectangle given by its pixel edges, rounded to whole pixels so that
+    // neighbouring pieces neither overlap nor leave a gap.
+    void fill_px(double x0, double y0, double x1, double y1) {
+        int X0 = int(std::lround(x0)), X1 = int(std::lround(x1)), Y0 = int(std::lround(y0)), Y1 = int(std::lround(y1));
+        if (X1 <= X0 || Y1 <= Y0) return;
+        SDL_Rect rc{X0, Y0, X1 - X0, Y1 - Y0};
+        SDL_RenderFillRect(sdl, &rc);
+    }
+
+    // A quarter ring (inner radius 0: a quarter disc) about (cx, cy) in pixels,
+    // starting at `start` radians and turning a quarter clockwise.
+    void quarter(double cx, double cy, double ri, double ro, double start, SDL_Color c) {
+        int n = std::clamp(int(std::ceil(ro / 2)), 2, 12);
+        verts.clear();
+        indices.clear();
+        for (int i = 0; i <= n; ++i) {
+            double ang = start + (kPi / 2) * i / n, cs = std::cos(ang), sn = std::sin(ang);
+            verts.push_back({{float(cx + ro * cs), float(cy + ro * sn)}, c, {0, 0}});
+            verts.push_back({{float(cx + ri * cs), float(cy + ri * sn)}, c, {0, 0}});
+        }
+        for (int i = 0; i < n; ++i) {
+            int o0 = 2 * i, i0 = o0 + 1, o1 = o0 + 2, i1 = o0 + 3;
+            indices.insert(indices.end(), {o0, o1, i0, i0, o1, i1});
+        }
+        SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+    }
+
+    // The shape as triangles: any transform, gradients, see-through colours.
+    void fill_geometry(const Rect& r, const Xf& m, double l, double t, double radius, int segments, double alpha) {
+        rounded_outline(l, t, r.w, r.h, radius, 0, segments, outer);
+        auto colour_at = [&](double v) {
+            return r.gradient ? mix(r.fill, r.gradient_to, (v - t) / r.h, alpha) : with_alpha(r.fill, alpha);
+        };
+        verts.clear();
+        indices.clear();
+        double cu = l + r.w / 2, cv = t + r.h / 2;
+        verts.push_back({m.apply(cu, cv), colour_at(cv), {0, 0}});
+        for (auto& [u, v] : outer) verts.push_back({m.apply(u, v), colour_at(v), {0, 0}});
+        int n = int(outer.size());
+        for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+        SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+    }
+
+    void stroke_geometry(const Rect& r, const Xf& m, double l, double t, double radius, double sw, int segments,
+                         SDL_Color c) {
+        rounded_outline(l, t, r.w, r.h, radius, sw / 2, segments, outer);
+        rounded_outline(l, t, r.w, r.h, radius, -sw / 2, segments, inner);
+        verts.clear();
+        indices.clear();
+        int n = int(outer.size());
+        for (int i = 0; i < n; ++i) {
+            verts.push_back({m.apply(outer[i].first, outer[i].second), c, {0, 0}});
+            verts.push_back({m.apply(inner[i].first, inner[i].second), c, {0, 0}});
+        }
+        for (int i = 0; i < n; ++i) {
+            int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
+            indices.insert(indices.end(), {o0, o1, i0, i0, o1, i1});
+        }
+        SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+    }
+
+    // Opaque colours are written, not blended: far cheaper in software.
+    void set_colour(SDL_Color c) {
+        SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    }
+
     void draw_rect(const Rect& r, const Xf& m, double alpha) {
         double l, t;
         local_box(r, r.w, r.h, l, t);
         double radius = std::clamp(r.corner_radius, 0.0, std::min(r.w, r.h) / 2);
         double sw = std::max(0.0, r.stroke_width);
-        double px_r = (radius + sw / 2) * m.scale();
-        int segments = std::clamp(int(std::ceil(px_r / 2)), 2, 12);
-        bool plain = m.axis_aligned() && radius == 0;
+        int segments = std::clamp(int(std::ceil((radius + sw / 2) * m.scale() / 2)), 2, 12);
+        // Upright and unmirrored: drawn in pixels as rectangles, with small
+        // triangle pieces only at rounded corners.
+        bool upright = m.axis_aligned();
+        double L = m.tx + l * m.a, T = m.ty + t * m.d, W = r.w * m.a, H = r.h * m.d;
+        double R = radius * std::min(m.a, m.d), S = sw * std::min(m.a, m.d);
 
         if (r.has_fill && r.w > 0 && r.h > 0) {
-            if (plain && !r.gradient) {
-                SDL_Color c = with_alpha(r.fill, alpha);
-                SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-                SDL_FRect dst{float(m.tx + l * m.a), float(m.ty + t * m.d), float(r.w * m.a), float(r.h * m.d)};
-                SDL_RenderFillRectF(sdl, &dst);
-            } else {
-                rounded_outline(l, t, r.w, r.h, radius, 0, segments, outer);
-                auto colour_at = [&](double v) {
-                    return r.gradient ? mix(r.fill, r.gradient_to, (v - t) / r.h, alpha) : with_alpha(r.fill, alpha);
-                };
-                verts.clear();
-                indices.clear();
-                double cu = l + r.w / 2, cv = t + r.h / 2;
-                verts.push_back({m.apply(cu, cv), colour_at(cv), {0, 0}});
-                for (auto& [u, v] : outer) verts.push_back({m.apply(u, v), colour_at(v), {0, 0}});
-                int n = int(outer.size());
-                for (int i = 0; i < n; ++i) {
-                    indices.push_back(0);
-                    indices.push_back(1 + i);
-                    indices.push_back(1 + (i + 1) % n);
+            SDL_Color top = with_alpha(r.fill, alpha);
+            bool flat = !r.gradient;
+            if (upright && flat && (R == 0 || top.a == 255)) {
+                set_colour(top);
+                if (R == 0) {
+                    fill_px(L, T, L + W, T + H);
+                } else {
+                    fill_px(L, T + R, L + W, T + H - R);
+                    fill_px(L + R, T, L + W - R, T + R);
+                    fill_px(L + R, T + H - R, L + W - R, T + H);
+                    quarter(L + R, T + R, 0, R, kPi, top);
+                    quarter(L + W - R, T + R, 0, R, 1.5 * kPi, top);
+                    quarter(L + W - R, T + H - R, 0, R, 0, top);
+                    quarter(L + R, T + H - R, 0, R, 0.5 * kPi, top);
                 }
-                SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+            } else {
+                SDL_Color bottom = with_alpha(r.gradient ? r.gradient_to : r.fill, alpha);
+                SDL_SetRenderDrawBlendMode(sdl, top.a == 255 && bottom.a == 255 ? SDL_BLENDMODE_NONE
+                                                                                : SDL_BLENDMODE_BLEND);
+                fill_geometry(r, m, l, t, radius, segments, alpha);
             }
         }
         if (sw > 0) {
+            // Centred on the edge: half inside, half outside.
             SDL_Color c = with_alpha(r.stroke, alpha);
-            if (plain) {
-                // Centred on the edge: half inside, half outside.
-                SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-                double ol = l - sw / 2, ot = t - sw / 2, ow = r.w + sw, oh = r.h + sw;
-                SDL_FRect bars[4] = {
-                    {float(m.tx + ol * m.a), float(m.ty + ot * m.d), float(ow * m.a), float(sw * m.d)},
-                    {float(m.tx + ol * m.a), float(m.ty + (t + r.h - sw / 2) * m.d), float(ow * m.a), float(sw * m.d)},
-                    {float(m.tx + ol * m.a), float(m.ty + (t + sw / 2) * m.d), float(sw * m.a),
-                     float(std::max(0.0, oh - 2 * sw) * m.d)},
-                    {float(m.tx + (l + r.w - sw / 2) * m.a), float(m.ty + (t + sw / 2) * m.d), float(sw * m.a),
-                     float(std::max(0.0, oh - 2 * sw) * m.d)},
-                };
-                SDL_RenderFillRectsF(sdl, bars, 4);
+            set_colour(c);
+            double h2 = S / 2;
+            if (upright && R == 0) {
+                fill_px(L - h2, T - h2, L + W + h2, T + h2);
+                fill_px(L - h2, T + H - h2, L + W + h2, T + H + h2);
+                fill_px(L - h2, T + h2, L + h2, T + H - h2);
+                fill_px(L + W - h2, T + h2, L + W + h2, T + H - h2);
+            } else if (upright && c.a == 255) {
+                fill_px(L + R, T - h2, L + W - R, T + h2);
+                fill_px(L + R, T + H - h2, L + W - R, T + H + h2);
+                fill_px(L - h2, T + R, L + h2, T + H - R);
+                fill_px(L + W - h2, T + R, L + W + h2, T + H - R);
+                double ri = std::max(0.0, R - h2), ro = R + h2;
+                quarter(L + R, T + R, ri, ro, kPi, c);
+                quarter(L + W - R, T + R, ri, ro, 1.5 * kPi, c);
+                quarter(L + W - R, T + H - R, ri, ro, 0, c);
+                quarter(L + R, T + H - R, ri, ro, 0.5 * kPi, c);
             } else {
-                rounded_outline(l, t, r.w, r.h, radius, sw / 2, segments, outer);
-                rounded_outline(l, t, r.w, r.h, radius, -sw / 2, segments, inner);
-                verts.clear();
-                indices.clear();
-                int n = int(outer.size());
-                for (int i = 0; i < n; ++i) {
-                    verts.push_back({m.apply(outer[i].first, outer[i].second), c, {0, 0}});
-                    verts.push_back({m.apply(inner[i].first, inner[i].second), c, {0, 0}});
-                }
-                for (int i = 0; i < n; ++i) {
-                    int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
-                    indices.insert(indices.end(), {o0, o1, i0, i0, o1, i1});
-                }
-                SDL_RenderGeometry(sdl, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+                stroke_geometry(r, m, l, t, radius, sw, segments, c);
             }
         }
     }
@@ -321,26 +448,30 @@ struct Renderer::Impl {
     void draw_image(const Image& img, const Xf& m, double alpha) {
         double l, t;
         local_box(img, img.w, img.h, l, t);
-        SDL_Texture* tex = image(img.path);
-        quad(tex ? tex : checker(), nullptr, l, t, img.w, img.h, m, Color{}, alpha);
+        const ImageEntry& e = image(img.path);
+        if (e.tex)
+            quad(e.tex, nullptr, l, t, img.w, img.h, m, Color{}, alpha, e.opaque);
+        else
+            quad(checker(), nullptr, l, t, img.w, img.h, m, Color{}, alpha, true);
     }
 
     void draw_sprite(const Sprite& sp, const Xf& m, double alpha) {
         double w = sp.sheet.frame_w, h = sp.sheet.frame_h;
         double l, t;
         local_box(sp, w, h, l, t);
-        SDL_Texture* tex = image(sp.sheet.path);
+        const ImageEntry& e = image(sp.sheet.path);
+        SDL_Texture* tex = e.tex;
         int tex_w = 0, tex_h = 0;
         if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tex_w, &tex_h);
         int fw = sp.sheet.frame_w, fh = sp.sheet.frame_h;
         if (!tex || fw <= 0 || fh <= 0 || tex_w < fw || tex_h < fh) {
-            quad(checker(), nullptr, l, t, w, h, m, Color{}, alpha);
+            quad(checker(), nullptr, l, t, w, h, m, Color{}, alpha, true);
             return;
         }
         int cols = tex_w / fw, rows = tex_h / fh;
         int f = std::clamp(sp.frame(), 1, std::max(1, std::min(sp.sheet.frame_count, cols * rows))) - 1;
         SDL_Rect src{(f % cols) * fw, (f / cols) * fh, fw, fh};
-        quad(tex, &src, l, t, w, h, m, Color{}, alpha);
+        quad(tex, &src, l, t, w, h, m, Color{}, alpha, e.opaque);
     }
 
     void draw(const DisplayObject& o, const Xf& parent, double parent_alpha) {
@@ -368,7 +499,6 @@ struct Renderer::Impl {
                       .then(translate(cx, cy))
                       .then(scaling(layer_scale, layer_scale))
                       .then(translate(-cx, -cy));
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         draw(root, base, alpha);
     }
 };
@@ -392,12 +522,12 @@ void Renderer::draw(const SceneManager& scenes, Color clear) {
     SDL_SetRenderDrawColor(impl_->sdl, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(impl_->sdl);
     for (const SceneManager::Layer& layer : scenes.layers())
-        if (layer.view) impl_->draw_tree(*layer.view, layer.scale, layer.alpha);
+        if (layer.view) impl_->draw_layer(*layer.view, layer.scale, layer.alpha);
     impl_->sweep();
 }
 
 void Renderer::draw_tree(DisplayObject& root, double scale, double alpha) {
-    impl_->draw_tree(root, scale, alpha);
+    impl_->draw_layer(root, scale, alpha);
     impl_->sweep();
 }
 

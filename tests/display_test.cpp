@@ -350,6 +350,21 @@ TEST_F(Drawing, TreeOnTheSoftwareCanvasAndNothingRebuiltOnTheSecondFrame) {
     EXPECT_EQ(canvas.renderer().textures_built(), first + 1);
 }
 
+TEST_F(Drawing, FadingLayerBlendsAsOnePicture) {
+    OffscreenCanvas canvas(1422, 800, res);
+    Group scene;
+    new_rect(scene, 711, 400, 1422, 800)->fill = Color{255, 0, 0, 255};
+    new_rect(scene, 711, 400, 200, 200);  // white over the red
+    canvas.renderer().draw_tree(scene, 0.5, 0.5);  // half size about the centre, half faded
+    // Over the black canvas: half white, no red showing through it.
+    EXPECT_TRUE(near(canvas.pixel(711, 400), Color{128, 128, 128, 255}, 3));
+    EXPECT_TRUE(near(canvas.pixel(711 - 60, 400), Color{128, 0, 0, 255}, 3));  // the white shrank to 100 wide
+    EXPECT_TRUE(near(canvas.pixel(100, 100), Color{0, 0, 0, 255}));       // outside the shrunk scene
+    std::size_t built = canvas.renderer().textures_built();
+    canvas.renderer().draw_tree(scene, 0.7, 0.3);
+    EXPECT_EQ(canvas.renderer().textures_built(), built);
+}
+
 TEST_F(Drawing, BoxedTextStartsAtTheTopAndCentresEachLine) {
     OffscreenCanvas canvas(1422, 800, res);
     Group root;
