@@ -1,5 +1,7 @@
 #include "match/nations.h"
 
+#include <cctype>
+
 namespace match {
 namespace {
 
@@ -72,6 +74,14 @@ bool load_team_sprites(int nation, SheetList& sheets, BadgeList& badge_paths) {
         badge_paths[i] = badge_file(nation, i);
     }
     return true;
+}
+
+std::string nation_name_upper(int n) {
+    const NationRow* row = nation_row(n);
+    if (!row) row = nation_row(1);
+    std::string name = row ? row->nazwa_druz : "";
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 }  // namespace match

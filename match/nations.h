@@ -26,6 +26,10 @@ struct NationRow {
 // The row of nation n, or null for any n outside 1..16 (a side with no nation).
 const NationRow* nation_row(int n);
 
+// The name in capitals, as the menus show it ("KOREA REP."); "POLAND" for any
+// number outside 1..16, a side with no nation included.
+std::string nation_name_upper(int n);
+
 // Badge every player wears until his nation's badges are set, and for good
 // when his side has no nation.
 inline constexpr const char* kGreyBadge = "images/player_szary.png";
