@@ -28,6 +28,20 @@ void register_all(platform::SceneManager& manager) {
         {"start", make_start},
         {"about", make_about},
         {"help", make_help},
+        {"pvp_wyb", make_pvp_wyb},
+        {"pvp_wyb2", make_pvp_wyb2},
+        {"pvc_wyb", make_pvc_wyb},
+        {"pvc_wyb2", make_pvc_wyb2},
+        {"wc_wyb", make_wc_wyb},
+        {"diff_comp", make_diff_comp},
+        {"wc_diff", make_wc_diff},
+        {"cont", make_cont},
+        {"cont_comp", make_cont_comp},
+        {"pause", make_pause},
+        {"pause_comp", make_pause_comp},
+        {"wc_pause", make_wc_pause},
+        {"koniec", make_koniec},
+        {"koniec_comp", make_koniec_comp},
     };
     for (const Row& r : rows) manager.register_scene(full(r.name), r.factory);
 }

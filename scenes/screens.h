@@ -11,4 +11,24 @@ std::unique_ptr<platform::Scene> make_start();
 std::unique_ptr<platform::Scene> make_about();
 std::unique_ptr<platform::Scene> make_help();
 
+// Nation selection (selection_screens.h)
+std::unique_ptr<platform::Scene> make_pvp_wyb();
+std::unique_ptr<platform::Scene> make_pvp_wyb2();
+std::unique_ptr<platform::Scene> make_pvc_wyb();
+std::unique_ptr<platform::Scene> make_pvc_wyb2();
+std::unique_ptr<platform::Scene> make_wc_wyb();
+// Difficulty (difficulty_screens.h)
+std::unique_ptr<platform::Scene> make_diff_comp();
+std::unique_ptr<platform::Scene> make_wc_diff();
+// Continue (continue_screens.h)
+std::unique_ptr<platform::Scene> make_cont();
+std::unique_ptr<platform::Scene> make_cont_comp();
+// Pause (pause_screens.h)
+std::unique_ptr<platform::Scene> make_pause();
+std::unique_ptr<platform::Scene> make_pause_comp();
+std::unique_ptr<platform::Scene> make_wc_pause();
+// Result (result_screens.h)
+std::unique_ptr<platform::Scene> make_koniec();
+std::unique_ptr<platform::Scene> make_koniec_comp();
+
 }  // namespace scenes
