@@ -167,10 +167,9 @@ TEST_F(Menus, PauseScreens) {
 TEST(PauseExitGame, EveryVariant) {
     for (const char* scene : {"pause", "pause_comp", "wc_pause"}) {
         SCOPED_TRACE(scene);
-        platform::Headless h;
-        scenes::register_all(h.app().scenes());
-        h.app().scenes().go_to(scenes::full(scene));
-        h.app().pump();
+        Game g;
+        platform::Headless& h = g.h;
+        g.open(scene);
         const std::size_t before = h.app().scenes().requests().size();
         h.audio().clear_calls();
         ASSERT_TRUE(h.press("eg"));

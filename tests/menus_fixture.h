@@ -1,15 +1,14 @@
 #pragma once
-// The headless game with every scene registered, opened straight at a
-// chosen screen, and what the screens leave behind: the save file, the
-// scene requests and channel 7.
+// The menu screens' tests: the game fixture with stand-ins for the screens
+// around the one under test.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "game_fixture.h"
 #include "platform/app.h"
-#include "platform/headless.h"
 #include "scenes/kit.h"
-#include "scenes/registry.h"
 
 namespace menus_test {
 
@@ -17,10 +16,10 @@ namespace menus_test {
 // (flag 0) and stops every channel.
 class MatchStandIn : public platform::Scene {
 public:
+    std::string flag_key = "s_odnowa";
     void show(platform::Phase phase) override {
         if (phase == platform::Phase::Did) scenes::kit::remove_previous(app());
     }
-    std::string flag_key = "s_odnowa";
     void hide(platform::Phase phase) override {
         if (phase != platform::Phase::Will) return;
         app().store().write("nazwa_save", {{flag_key, 0}});
@@ -38,11 +37,13 @@ public:
     }
 };
 
+// The game with the back key installed, opened straight at a chosen screen;
+// the scenes that a test does not look at can be made blank.
 class Menus : public ::testing::Test {
 protected:
     Menus() {
-        scenes::register_all(h.app().scenes());
-        h.app().scenes().register_scene("scenes.test_match", [this] {
+        entry::install(g.app());
+        g.scenes().register_scene("scenes.test_match", [this] {
             auto s = std::make_unique<MatchStandIn>();
             s->flag_key = stand_in_flag;
             return s;
@@ -52,33 +53,28 @@ protected:
 
     // From now on `name` is a blank screen.
     void stub(const std::string& name) {
-        h.app().scenes().register_scene(scenes::full(name), [] { return std::make_unique<Blank>(); });
+        g.scenes().register_scene(scenes::full(name), [] { return std::make_unique<Blank>(); });
     }
 
     // Goes to `name` at once (no transition), as if arriving from the scene shown.
     void open(const std::string& name) {
-        h.app().scenes().go_to(scenes::full(name));
-        h.app().pump();
+        g.scenes().go_to(scenes::full(name));
+        g.app().pump();
         ASSERT_EQ(h.scene(), scenes::full(name));
     }
-    // Through a button's move: lets its 300 ms transition run out.
-    void settle() { h.advance(400); }
+    // Lets a button's move of 300 ms run out.
+    void settle() { g.settle(); }
 
     void write_file(const std::string& json) { h.write_save_file("nazwa_save", json); }
-    platform::Json file() const { return h.save_file("nazwa_save"); }
+    platform::Json file() { return g.save(); }
 
-    const platform::SceneRequest* last_request() {
-        const auto& r = h.app().scenes().requests();
-        return r.empty() ? nullptr : &r.back();
-    }
-    std::size_t request_count() { return h.app().scenes().requests().size(); }
-    // Asserts the last request went to `name` with the button move.
+    std::size_t request_count() { return g.requests().size(); }
+    // The last request went to `name` with the button move.
     void expect_moved_to(const std::string& name, int ms = 300) {
-        const platform::SceneRequest* r = last_request();
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->name, scenes::full(name));
-        EXPECT_EQ(r->effect, "zoomInOutFade");
-        EXPECT_EQ(r->time_ms, ms);
+        const platform::SceneRequest r = g.last_request();
+        EXPECT_EQ(r.name, scenes::full(name));
+        EXPECT_EQ(r.effect, "zoomInOutFade");
+        EXPECT_EQ(r.time_ms, ms);
     }
 
     std::string text_of(const std::string& object_name) const {
@@ -87,7 +83,8 @@ protected:
     }
 
     std::string stand_in_flag = "s_odnowa";
-    platform::Headless h;
+    Game g;
+    platform::Headless& h = g.h;
 };
 
 }  // namespace menus_test
