@@ -160,6 +160,7 @@ struct Renderer::Impl {
         }
         ++built;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);  // pictures drawn at other sizes stay smooth
         return t;
     }
 
@@ -536,8 +537,9 @@ std::size_t Renderer::textures_built() const { return impl_->built; }
 // ---- OffscreenCanvas ----
 
 OffscreenCanvas::OffscreenCanvas(int pixel_w, int pixel_h, Resources& res) {
+    // No alpha channel: a picture of the screen is opaque, whatever was blended into it.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixel_w), std::max(1, pixel_h), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+                                              SDL_PIXELFORMAT_RGB888);
     if (!surface_) {
         log_error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
     } else {
