@@ -42,6 +42,7 @@ void register_all(platform::SceneManager& manager) {
         {"wc_pause", make_wc_pause},
         {"koniec", make_koniec},
         {"koniec_comp", make_koniec_comp},
+        {"game", make_game},
     };
     for (const Row& r : rows) manager.register_scene(full(r.name), r.factory);
 }

@@ -1,0 +1,190 @@
+// The saved match: the whole running state under the mode's key family,
+// written at every hide, suspend and exit, read back at every show and resume.
+#include <algorithm>
+#include <cmath>
+
+#include "match/engine.h"
+
+namespace match {
+
+namespace {
+
+// What a restore reads is checked: a damaged file must not crash the match
+// or hand Box2D a non-finite number.
+class SavedMatch {
+public:
+    SavedMatch(const platform::Store& store, const std::string& cabinet) : store_(store), cabinet_(cabinet) {}
+
+    // A number, or `fresh` when the key is missing or holds no number; a non-finite number reads 0.
+    double number(const std::string& key, double fresh) const {
+        auto v = store_.get(cabinet_, key);
+        if (!v || !v->is_number()) return fresh;
+        const double d = v->get<double>();
+        return std::isfinite(d) ? d : 0;
+    }
+    // A flag acts only at 1, so anything else reads 0.
+    int flag(const std::string& key, int fresh) const { return number(key, fresh) == 1 ? 1 : 0; }
+    int whole(const std::string& key, int fresh, int lo, int hi) const {
+        const double d = std::clamp(number(key, fresh), double(lo), double(hi));
+        return static_cast<int>(std::lround(d));
+    }
+    double clamped(const std::string& key, double fresh, double lo, double hi) const {
+        return std::clamp(number(key, fresh), lo, hi);
+    }
+    bool has(const std::string& key) const { return store_.get(cabinet_, key).has_value(); }
+
+private:
+    const platform::Store& store_;
+    const std::string& cabinet_;
+};
+
+bool valid_touch(double d) {
+    if (d != std::floor(d)) return false;
+    return d == 0 || (d >= 1 && d <= 11) || (d >= 21 && d <= 31);
+}
+
+constexpr double kMaxBallSpeed = 1000;  // units/s; the fastest kick is about 310
+
+}  // namespace
+
+void Match::save_match() {
+    platform::KeyValues kv;
+    kv.emplace_back(z.save_odnowa, 0);
+    kv.emplace_back(z.save_podanie, z.podanie);
+    kv.emplace_back(z.save_aut, z.aut);
+    kv.emplace_back(z.save_rog, z.rog);
+    kv.emplace_back(z.save_jestgol, z.jestgol);
+    kv.emplace_back(z.save_ostdot, z.ostatni_dot);
+    kv.emplace_back(z.save_g1, z.gol1);
+    kv.emplace_back(z.save_g2, z.gol2);
+    // A side without a nation has nothing to write (never a null).
+    if (mode_.team1_saved && z.ktora_druzyna1) kv.emplace_back(z.save_dr1, *z.ktora_druzyna1);
+    if (z.ktora_druzyna2) kv.emplace_back(z.save_dr2, *z.ktora_druzyna2);
+    kv.emplace_back(z.save_lprawa, z.liniaprawa);
+    kv.emplace_back(z.save_llewa, z.linialewa);
+    kv.emplace_back(z.save_ilekrokow, z.ile_krokow);
+    if (!z.save_diff.empty() && z.poziom_trud) kv.emplace_back(z.save_diff, *z.poziom_trud);
+    for (int side = 1; side <= 2; ++side)
+        for (int i = 1; i <= 11; ++i)
+            if (platform::Sprite* p = players(side)[i]) kv.emplace_back((side == 1 ? z.save_1y : z.save_2y)[i], p->y);
+    for (int side = 1; side <= 2; ++side)
+        for (int i = 1; i <= 11; ++i)
+            kv.emplace_back((side == 1 ? z.save_czymag1_ : z.save_czymag2_)[i], holds(side)[i]);
+    if (ball && ball->body()) {
+        const double vx = ball->body()->vx(), vy = ball->body()->vy();
+        kv.emplace_back(z.save_pilkaX, ball->x);
+        kv.emplace_back(z.save_pilkaY, ball->y);
+        kv.emplace_back(z.save_pilkaVx, vx);
+        kv.emplace_back(z.save_pilkaVy, vy);
+    }
+    kv.emplace_back(z.save_rozpoczecie, z.czeka_rozpoczecie);
+    app_.store().write(z.nazwa_save, kv);
+}
+
+void Match::restore_match() {
+    auto& store = app_.store();
+    if (!mode_.stage_key.empty() && store.read(z.nazwa_save_wc)) {
+        if (auto s = store.get_int(z.nazwa_save_wc, mode_.stage_key, 1, 6)) z.stage = static_cast<int>(*s);
+    }
+    if (!store.read(z.nazwa_save)) return;
+    if (!z.save_diff.empty()) z.poziom_trud = store.get_number(z.nazwa_save, z.save_diff);
+    const auto flag = store.get_number(z.nazwa_save, z.save_flag);
+    if (!flag || *flag != 0) return;
+    store.set(z.nazwa_save, z.save_flag, 1);
+    store.save(z.nazwa_save);
+
+    // A resume in place finds the restarts (and the computer's turn) of the
+    // suspended match still pending; the replay below takes their place.
+    timers.cancel(TimerUse::Restart);
+    timers.cancel(TimerUse::Turn);
+
+    const SavedMatch s(store, z.nazwa_save);
+    z.podanie = s.flag(z.save_podanie, z.podanie);
+    z.aut = s.flag(z.save_aut, z.aut);
+    z.rog = s.flag(z.save_rog, z.rog);
+    z.jestgol = s.flag(z.save_jestgol, z.jestgol);
+    const double dot = s.number(z.save_ostdot, z.ostatni_dot);
+    z.ostatni_dot = valid_touch(dot) ? static_cast<int>(dot) : 0;
+    z.gol1 = s.whole(z.save_g1, z.gol1, 0, 999);
+    z.gol2 = s.whole(z.save_g2, z.gol2, 0, 999);
+    auto nation = [&](const std::string& key, std::optional<int> fresh) -> std::optional<int> {
+        if (!s.has(key)) return fresh;
+        const double n = s.number(key, 0);
+        if (n != std::floor(n) || n < 1 || n > kNationCount) return std::nullopt;
+        return static_cast<int>(n);
+    };
+    z.ktora_druzyna1 = nation(mode_.team1_key, z.ktora_druzyna1);
+    z.ktora_druzyna2 = nation(z.save_dr2, z.ktora_druzyna2);
+    z.liniaprawa = s.flag(z.save_lprawa, z.liniaprawa);
+    z.linialewa = s.flag(z.save_llewa, z.linialewa);
+    z.ile_krokow = s.whole(z.save_ilekrokow, z.ile_krokow, -999, 999);
+    // Files from before the pending kick-off was saved read as none.
+    z.czeka_rozpoczecie = s.whole(z.save_rozpoczecie, 0, 0, 2);
+
+    show_score();
+    show_kicks_left();
+    for (int side = 1; side <= 2; ++side)
+        for (int i = 1; i <= 11; ++i)
+            if (platform::Sprite* p = players(side)[i])
+                p->y = s.clamped((side == 1 ? z.save_1y : z.save_2y)[i], p->y, 0, z._H);
+    for (int side = 1; side <= 2; ++side)
+        for (int i = 1; i <= 11; ++i)
+            holds(side)[i] = s.flag((side == 1 ? z.save_czymag1_ : z.save_czymag2_)[i], holds(side)[i]);
+
+    if (ball && ball->body()) {
+        platform::PhysicsBody& b = *ball->body();
+        // A ball beyond a line is about to be replayed onto a spot; any other
+        // stays inside the lines, clear of their sensors.
+        const bool restart_due = z.aut || z.linialewa || z.liniaprawa || z.czeka_rozpoczecie;
+        const double margin = restart_due ? -200 : z.okrag_pilka + 25;
+        const double top_margin = restart_due ? -200 : z.okrag_pilka + 60;
+        const double bottom_margin = restart_due ? -200 : z.okrag_pilka + 15;
+        const double x = s.clamped(z.save_pilkaX, ball->x, margin, z._W - margin);
+        const double y = s.clamped(z.save_pilkaY, ball->y, top_margin, z._H - bottom_margin);
+        double vx = s.number(z.save_pilkaVx, b.vx());
+        double vy = s.number(z.save_pilkaVy, b.vy());
+        const double speed = std::hypot(vx, vy);
+        if (speed > kMaxBallSpeed) {
+            vx *= kMaxBallSpeed / speed;
+            vy *= kMaxBallSpeed / speed;
+        }
+        b.set_position(x, y);
+        b.set_velocity(vx, vy);
+        play_kick_sound();
+        if (vx == 0 && vy == 0) stop_spin();
+    }
+
+    const int turns_before = team2_turns_;
+    if (z.czeka_rozpoczecie != 0) {
+        kick_off(z.czeka_rozpoczecie);
+        if (ended_) return;
+    }
+    if (z.aut == 1) {
+        throw_in();
+        if (ended_) return;
+    }
+    if (z.linialewa == 1) {
+        if (z.ostatni_dot >= 1 && z.ostatni_dot <= 11)
+            corner_team2();
+        else
+            goal_kick_team1();
+        if (ended_) return;
+    }
+    if (z.liniaprawa == 1) {
+        if (z.ostatni_dot > 12)
+            corner_team1();
+        else
+            goal_kick_team2();
+        if (ended_) return;
+    }
+    if (team2_turns_ == turns_before) {
+        for (int i = 1; i <= 11; ++i) {
+            if (data.holds_ball_2[i] == 1) {
+                team2_given_ball();
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace match

@@ -1,0 +1,424 @@
+// Play in the two-human match: the swing, kicks and their lock, catches,
+// goals, line crossings and restarts, the resting ball and the end.
+#include <algorithm>
+#include <cmath>
+
+#include "tests/match_fixture.h"
+
+namespace match_test {
+namespace {
+
+using platform::Json;
+
+TEST_F(MatchTest, FreshMatchStartsLevelAndLaunchesTheBallDownwards) {
+    match::Match& g = start();
+    EXPECT_EQ(g.hud.goals_1->text(), "0");
+    EXPECT_EQ(g.hud.goals_2->text(), "0");
+    EXPECT_EQ(g.hud.kick_counter->text(), "25");
+    EXPECT_EQ(g.hud.name_1->text(), "Poland");
+    EXPECT_EQ(g.hud.name_2->text(), "Germany");
+    EXPECT_FALSE(g.hud.message->visible);
+    EXPECT_TRUE(g.hud.badges_1[1]->visible && g.hud.badges_2[1]->visible);
+    const double s = std::abs(vx());
+    EXPECT_TRUE(s >= 200 && s <= 300) << s;
+    EXPECT_TRUE(vy() >= 50 && vy() <= 70) << vy();
+    EXPECT_EQ(g.ball->x, g.z._W / 2);
+    EXPECT_EQ(g.ball->y, g.z._H / 2 + 18);
+    // The menu music is stopped and the crowd runs.
+    bool stopped7 = false;
+    for (const auto& c : h.audio().calls_on(7)) stopped7 |= c.op == "stop";
+    EXPECT_TRUE(stopped7);
+    EXPECT_EQ(plays_on(1), 1);
+}
+
+// Each player turns at the first position past either end of his range.
+TEST_F(MatchTest, SwingTurnsOneStepPastEachEndAndNeverMovesSideways) {
+    match::Match& g = start(Json{{"nr_druzyny", 1}, {"nr_druzyny2", 2}});
+    struct Case {
+        int side, player;
+        double low, high;  // relative to home y
+    } cases[] = {
+        {1, 1, -102, 102},  // Poland's keeper: range 100, step 6
+        {2, 1, -102, 102},  // Germany's keeper: the same
+        {1, 2, -42, 42},    // range 41, step 2
+        {1, 6, -45, 45},    // range 43, step 3
+        {2, 3, -81, 81},    // range 80, step 3
+        {2, 11, -76, 76},   // range 72, step 4
+    };
+    std::vector<double> low(std::size(cases), 1e9), high(std::size(cases), -1e9), x0;
+    for (const Case& c : cases) x0.push_back(g.players(c.side)[c.player]->x);
+    for (int f = 0; f < 200; ++f) {
+        h.frames(1);
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const Case& c = cases[k];
+            const double y = g.players(c.side)[c.player]->y - g.lists(c.side).home_y[c.player];
+            low[k] = std::min(low[k], y);
+            high[k] = std::max(high[k], y);
+            ASSERT_EQ(g.players(c.side)[c.player]->x, x0[k]);
+        }
+    }
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(low[k], cases[k].low) << "case " << k;
+        EXPECT_EQ(high[k], cases[k].high) << "case " << k;
+    }
+}
+
+TEST_F(MatchTest, PlayerRestoredOutsideHisRangeTurnsBackIntoIt) {
+    match::Match& g = start();
+    platform::Sprite* p = g.pilkarz_1[2];
+    const double home = g.lists(1).home_y[2];
+    p->y = home + 60;  // below his range of 41, moving down
+    h.frames(1);
+    EXPECT_EQ(p->y, home + 62);
+    h.frames(1);
+    EXPECT_EQ(p->y, home + 60);
+    p->y = home - 60;  // above it, moving up: turns and goes down to the lower end
+    g.lists(1).goradol[2] = -2;
+    h.frames(1);
+    EXPECT_EQ(p->y, home - 62);
+    h.frames(52);
+    EXPECT_EQ(p->y, home + 42);
+    h.frames(1);
+    EXPECT_EQ(p->y, home + 40);
+}
+
+// The kick: horizontal speed by side, vertical by the kicker's offset from
+// the middle of his swing, pushed away from 0 by his extra speed.
+TEST_F(MatchTest, KickVelocityFollowsOffsetExtraAndSide) {
+    struct Case {
+        int side;
+        const char* button;
+        double d, e;
+        double want_vx, want_vy;
+    } cases[] = {
+        {1, "buttonLN_wcisniety", 32, 55, 200, -87},
+        {1, "buttonLN_wcisniety", -18, 55, 200, 73},
+        {1, "buttonLG_wcisniety", 0, 55, 200, 0},
+        {2, "buttonPN_wcisniety", 40, 80, -200, -120},
+        {2, "buttonPG_wcisniety", 0, 70, -200, 0},
+        {1, "buttonLN_wcisniety", 10, 0, 200, -10},
+        {2, "buttonPN_wcisniety", -25, 0, -200, 25},
+    };
+    for (const Case& c : cases) {
+        match::Match& g = start();
+        freeze();
+        g.hand_ball(c.side, 5);
+        g.players(c.side)[5]->y = g.lists(c.side).home_y[5] + c.d;
+        g.lists(c.side).kick_vy_extra[5] = c.e;
+        ASSERT_TRUE(h.press(c.button));
+        EXPECT_NEAR(vx(), c.want_vx, 1e-9) << c.button << " d=" << c.d;
+        EXPECT_NEAR(vy(), c.want_vy, 1e-9) << c.button << " d=" << c.d;
+        EXPECT_EQ(g.holds(c.side)[5], 0);
+        EXPECT_EQ(g.z.ile_krokow, 24);
+        EXPECT_EQ(g.hud.kick_counter->text(), "24");
+        EXPECT_EQ(g.players(c.side)[5]->sequence(), c.side == 1 ? "kick_wprawo" : "kick_wlewo");
+        EXPECT_EQ(g.z.podanie, c.button[7] == 'G' ? 1 : 0);
+        h.advance(334);  // the pose timer, started between frames, plus a frame
+        EXPECT_EQ(g.players(1)[5]->sequence(), "walking");
+        EXPECT_EQ(g.players(2)[5]->sequence(), "walking");
+        go("scenes.test_away");
+    }
+}
+
+TEST_F(MatchTest, OneLockForAllButtonsAndOnlyTheEndOfATouchPresses) {
+    match::Match& g = start();
+    freeze();
+    auto* b = h.button("buttonLG_wcisniety");
+    ASSERT_NE(b, nullptr);
+    const auto r = b->stage_bounds();
+    const double cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    g.z.jestgol = g.z.aut = g.z.rog = 1;
+    h.touch(platform::TouchPhase::Began, 0, cx, cy);
+    h.touch(platform::TouchPhase::Moved, 0, cx + 1, cy);
+    EXPECT_EQ(g.z.flag, 0);
+    EXPECT_EQ(g.z.jestgol, 1);
+    h.touch(platform::TouchPhase::Ended, 0, cx + 1, cy);
+    // A side with no holder: the lock closes and the stop-of-play flags clear; nothing is kicked.
+    EXPECT_EQ(g.z.flag, 1);
+    EXPECT_EQ(g.z.jestgol + g.z.aut + g.z.rog, 0);
+    EXPECT_EQ(g.z.ile_krokow, 25);
+    g.hand_ball(2, 4);
+    g.z.jestgol = 1;
+    h.advance(400);
+    ASSERT_TRUE(h.press("buttonPN_wcisniety"));  // the other side, within 500 ms: lost
+    EXPECT_EQ(g.z.jestgol, 1);
+    EXPECT_EQ(g.holds(2)[4], 1);
+    h.advance(134);
+    EXPECT_EQ(g.z.flag, 0);
+    ASSERT_TRUE(h.press("buttonPN_wcisniety"));
+    EXPECT_EQ(g.holds(2)[4], 0);
+    EXPECT_EQ(g.z.ile_krokow, 24);
+}
+
+TEST_F(MatchTest, SecondHolderKicksNextFromWhereTheBallIs) {
+    match::Match& g = start();
+    freeze();
+    g.hand_ball(1, 7);
+    g.hand_ball(1, 3);  // the ball lies on player 3's spot; both hold
+    ASSERT_TRUE(h.press("buttonLG_wcisniety"));
+    EXPECT_EQ(g.holds(1)[3], 0);
+    EXPECT_EQ(g.holds(1)[7], 1);
+    EXPECT_EQ(g.z.podanie, 1);
+    h.advance(534);
+    const double x = g.ball->x;
+    ASSERT_TRUE(h.press("buttonLN_wcisniety"));  // a shot while the pass is uncaught keeps podanie
+    EXPECT_EQ(g.holds(1)[7], 0);
+    EXPECT_EQ(g.z.podanie, 1);
+    EXPECT_EQ(g.z.ile_krokow, 23);
+    EXPECT_EQ(g.ball->x, x);
+}
+
+// The catch check reads the ball 50 ms after the touch: the mean of the
+// absolute components below 60 catches; a pass is caught at any speed.
+TEST_F(MatchTest, CatchAtTheSpeedBoundaryAndAnyPass) {
+    struct Case {
+        double vx, vy;
+        int podanie;
+        bool caught;
+    } cases[] = {{100, 20, 0, false}, {100, 18, 0, true}, {-100, -18, 0, true}, {300, 300, 1, true}};
+    for (const Case& c : cases) {
+        match::Match& g = start();
+        freeze();
+        ball_to(g.z._W / 2, 100, c.vx, c.vy);
+        g.z.podanie = c.podanie;
+        h.audio().clear_calls();
+        g.try_catch_2(4);
+        EXPECT_EQ(g.holds(2)[4], c.caught ? 1 : 0) << c.vx << "," << c.vy;
+        EXPECT_EQ(g.z.podanie, 0);
+        if (c.caught) {
+            EXPECT_TRUE(on_spot(2, 4));
+            EXPECT_EQ(vx(), 0);
+            EXPECT_EQ(vy(), 0);
+        }
+        EXPECT_EQ(plays_on(2), c.caught ? 0 : 1);  // a bounce sounds like a kick
+        go("scenes.test_away");
+    }
+}
+
+TEST_F(MatchTest, SlowBallRollingIntoAPlayerIsCaughtFiftyMsLater) {
+    match::Match& g = start();
+    freeze();
+    platform::Sprite* p = g.pilkarz_1[9];
+    ball_to(p->x + 41, p->y, -40, 0);  // overlaps him after the first frame: the touch in the second
+    h.frames(2);
+    EXPECT_EQ(g.z.ostatni_dot, 9);
+    EXPECT_EQ(g.holds(1)[9], 0);
+    h.advance(67);
+    EXPECT_EQ(g.holds(1)[9], 1);
+    EXPECT_TRUE(on_spot(1, 9));
+    h.frames(1);
+    EXPECT_TRUE(g.hud.badges_1[9]->visible);
+    EXPECT_FALSE(g.hud.badges_1[1]->visible);
+    EXPECT_TRUE(g.hud.badges_2[1]->visible);
+}
+
+TEST_F(MatchTest, TwoTouchesWithinFiftyMsBothCatch) {
+    match::Match& g = start();
+    freeze();
+    ball_to(g.z._W / 2, 100, 10, 0);
+    g.on_player1_collision(7);
+    h.advance(33.4);
+    g.on_player2_collision(7);
+    h.advance(33.4);  // team 1's check: caught (slow)
+    EXPECT_EQ(g.holds(1)[7], 1);
+    EXPECT_EQ(g.holds(2)[7], 0);
+    h.advance(33.4);  // team 2's check finds the ball at rest
+    EXPECT_EQ(g.holds(1)[7], 1);
+    EXPECT_EQ(g.holds(2)[7], 1);
+    EXPECT_TRUE(on_spot(2, 7));
+    EXPECT_EQ(g.z.ostatni_dot, 27);
+}
+
+// A ball into either goal mouth: one goal, the whistle and cheer, the message,
+// and one kick-off 100 ms later by the side that conceded.
+TEST_F(MatchTest, BallIntoEachGoalMouthGivesOneGoalAndOneKickOff) {
+    struct Case {
+        bool left;
+        double speed, vy;
+    } cases[] = {{true, 200, 0}, {false, 200, 0}, {true, 300, 70}, {false, 300, -70}};
+    for (const Case& c : cases) {
+        match::Match& g = start();
+        freeze();
+        h.audio().clear_calls();
+        const double y = g.z._H / 2 + 21 - c.vy / 10;
+        ball_to(c.left ? 57 : g.z._W - 57, y, c.left ? -c.speed : c.speed, c.vy);
+        h.frames(2);
+        EXPECT_EQ(g.z.jestgol, 1);
+        EXPECT_EQ(message(), "GOALL!!!!!");
+        EXPECT_FALSE(g.hud.kick_counter->visible);
+        EXPECT_EQ(c.left ? g.z.gol2 : g.z.gol1, 1);
+        EXPECT_EQ(plays_on(3), 1);
+        EXPECT_EQ(plays_on(4), 1);
+        EXPECT_EQ(plays_on(8), 1);
+        h.advance(1100);
+        EXPECT_EQ(g.z.gol1 + g.z.gol2, 1);
+        EXPECT_EQ(g.hud.goals_1->text(), c.left ? "0" : "1");
+        EXPECT_EQ(g.hud.goals_2->text(), c.left ? "1" : "0");
+        const int side = c.left ? 1 : 2;
+        EXPECT_EQ(g.holds(side)[6], 1);
+        EXPECT_EQ(holders(1) + holders(2), 1);
+        EXPECT_EQ(g.z.ostatni_dot, c.left ? 6 : 26);
+        EXPECT_EQ(g.z.rog + g.z.linialewa + g.z.liniaprawa, 0);  // the line behind the goal started nothing
+        EXPECT_EQ(message(), "");
+        EXPECT_TRUE(g.hud.kick_counter->visible);
+        go("scenes.test_away");
+    }
+}
+
+// Across a goal line outside the goal: corner or goal kick by the last touch at the crossing.
+TEST_F(MatchTest, GoalLineGivesCornerOrGoalKickByTheLastTouch) {
+    struct Case {
+        bool left;
+        int ostatni_dot;
+        int taker_side, taker;
+        bool corner;
+    } cases[] = {
+        {true, 4, 2, 11, true}, {true, 24, 1, 1, false}, {true, 0, 1, 1, false},
+        {false, 30, 1, 11, true}, {false, 3, 2, 1, false}, {false, 0, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        match::Match& g = start();
+        freeze();
+        g.hand_ball(1, 9);  // another holder: a corner leaves him be, a goal kick does not
+        g.z.ostatni_dot = c.ostatni_dot;
+        ball_to(c.left ? 57 : g.z._W - 57, 150, c.left ? -200 : 200, 0);
+        h.frames(3);
+        EXPECT_EQ(g.z.rog, 1);
+        EXPECT_EQ(c.left ? g.z.linialewa : g.z.liniaprawa, 1);
+        g.z.ostatni_dot = 0;  // decided at the crossing, not at the restart
+        h.advance(534);
+        EXPECT_EQ(g.holds(c.taker_side)[c.taker], 1) << c.left << " " << c.ostatni_dot;
+        EXPECT_TRUE(on_spot(c.taker_side, c.taker));
+        EXPECT_EQ(g.z.ostatni_dot, (c.taker_side == 2 ? 20 : 0) + c.taker);
+        EXPECT_EQ(g.z.linialewa + g.z.liniaprawa, 0);
+        EXPECT_EQ(g.z.rog, 1);  // until the next kick command
+        EXPECT_EQ(message(), c.corner ? "Corner" : "");
+        EXPECT_EQ(holders(1) + holders(2), c.corner ? 2 : 1);
+        go("scenes.test_away");
+    }
+}
+
+TEST_F(MatchTest, StopOfPlayGuardsKeepOneStopFromStartingAnother) {
+    struct Case {
+        const char* flag;
+        double x, y, vx, vy;  // ball aimed at a goal line or a touch line
+    } cases[] = {
+        {"jestgol", 57, 150, -200, 0},   // behind a goal: the goal line starts nothing
+        {"aut", 57, 150, -200, 0},       // a pending throw-in: nor does a goal line
+        {"rog", 700, 82, 0, -200},       // after a goal line: a touch line starts nothing
+    };
+    for (const Case& c : cases) {
+        match::Match& g = start();
+        freeze();
+        int& f = std::string(c.flag) == "jestgol" ? g.z.jestgol : std::string(c.flag) == "aut" ? g.z.aut : g.z.rog;
+        f = 1;
+        h.audio().clear_calls();
+        ball_to(c.x, c.y, c.vx, c.vy);
+        h.advance(1000);
+        EXPECT_EQ(plays_on(3), 0) << c.flag;
+        EXPECT_EQ(holders(1) + holders(2), 0) << c.flag;
+        EXPECT_EQ(g.z.linialewa + g.z.liniaprawa, 0);
+        go("scenes.test_away");
+    }
+}
+
+TEST_F(MatchTest, ThrowInGoesToTheNearestPlayerByHisPresentPlaceTiesToTheLowest) {
+    match::Match& g = start();
+    freeze();
+    auto& p = g.pilkarz_1;
+    for (int i = 1; i <= 11; ++i) p[i]->y = 790;  // out of the way
+    // Players 2 (x 200) and 3 (x 245) are level with the ball and equally far.
+    p[2]->y = p[3]->y = 100;
+    ball_to(222.5, 100, 0, 0);
+    g.z.ostatni_dot = 25;  // team 2 touched last: team 1 throws in
+    g.z.aut = 1;
+    g.throw_in();
+    EXPECT_EQ(g.holds(1)[2], 1);
+    EXPECT_EQ(holders(1), 1);
+    EXPECT_EQ(g.z.ostatni_dot, 2);
+    EXPECT_EQ(g.z.aut, 0);
+    EXPECT_EQ(message(), "Throw-in");
+    // Now player 5, whose home lies far off, has swung next to the ball.
+    p[2]->y = p[3]->y = 790;
+    p[5]->y = 95;
+    ball_to(205, 100, 0, 0);
+    g.z.ostatni_dot = 0;  // nobody: team 1 again
+    g.throw_in();
+    EXPECT_EQ(g.holds(1)[5], 1);
+    EXPECT_EQ(g.z.ostatni_dot, 5);
+    g.z.ostatni_dot = 8;  // team 1 touched last: team 2 throws in
+    g.throw_in();
+    EXPECT_GT(g.z.ostatni_dot, 20);
+}
+
+TEST_F(MatchTest, TouchLineCrossingThrowsInAfterFiveHundredMs) {
+    match::Match& g = start();
+    freeze();
+    g.z.ostatni_dot = 3;
+    ball_to(g.z._W / 2, 90, 0, -200);
+    h.frames(3);
+    EXPECT_EQ(g.z.aut, 1);
+    h.advance(400);
+    EXPECT_EQ(holders(2), 0);
+    h.advance(134);
+    EXPECT_EQ(holders(2), 1);
+    EXPECT_EQ(g.z.aut, 0);
+}
+
+// A ball that dies slowly is snapped to rest after the step, so the check
+// every 2000 ms hands it to the side that did not touch it last.
+TEST_F(MatchTest, SlowBallComesToRestAndIsHandedOn) {
+    match::Match& g = start();
+    freeze();
+    ball_to(g.z._W / 2, 100, 5e-4, -2e-4);
+    h.frames(1);
+    EXPECT_EQ(vx(), 0);
+    EXPECT_EQ(vy(), 0);
+    g.z.ostatni_dot = 23;
+    h.audio().clear_calls();
+    h.advance(2034);
+    EXPECT_EQ(holders(1), 1);
+    EXPECT_EQ(holders(2), 0);
+    EXPECT_EQ(g.z.ostatni_dot, g.nearest_player(1));
+    EXPECT_EQ(plays_on(3), 0);  // no whistle, no message
+    EXPECT_EQ(message(), "");
+    const double x = g.ball->x, y = g.ball->y;
+    h.advance(4000);  // a held ball waits on its spot
+    EXPECT_EQ(g.ball->x, x);
+    EXPECT_EQ(g.ball->y, y);
+}
+
+TEST_F(MatchTest, MatchEndsOnceAtTheNextStopOfPlayWithNoKicksLeft) {
+    for (int left : {0, -1}) {
+        match::Match& g = start();
+        freeze();
+        g.z.ile_krokow = left;
+        g.z.gol1 = 2;
+        g.z.gol2 = 1;
+        h.audio().clear_calls();
+        const auto before = app().scenes().requests().size();
+        ball_to(g.z._W / 2, 90, 0, -200);  // over the touch line
+        h.frames(3);
+        EXPECT_EQ(plays_on(3), 1);  // the whistle still sounds
+        EXPECT_EQ(app().scenes().requests().size(), before);
+        h.advance(534);
+        EXPECT_EQ(message(), "");  // no "Throw-in"
+        EXPECT_EQ(holders(1) + holders(2), 0);
+        ASSERT_EQ(app().scenes().requests().size(), before + 1);
+        const auto& r = app().scenes().requests().back();
+        EXPECT_EQ(r.name, "scenes.koniec");
+        EXPECT_EQ(r.effect, "zoomInOutFade");
+        EXPECT_EQ(r.time_ms, 300);
+        EXPECT_EQ(cabinet()["gole1"], 2);
+        EXPECT_EQ(cabinet()["gole2"], 1);
+        if (app().scenes().current_name() == "scenes.game") {
+            g.end_match();
+            EXPECT_EQ(app().scenes().requests().size(), before + 1);  // once per entry
+        }
+        h.advance(400);  // a result screen, once there is one, takes over
+        go("scenes.test_away");
+    }
+}
+
+}  // namespace
+}  // namespace match_test
