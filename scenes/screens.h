@@ -10,6 +10,7 @@ std::unique_ptr<platform::Scene> make_splash();
 std::unique_ptr<platform::Scene> make_start();
 std::unique_ptr<platform::Scene> make_about();
 std::unique_ptr<platform::Scene> make_help();
+// The two-human match (game.cpp: the match engine and its mode record)
 std::unique_ptr<platform::Scene> make_game();
 
 // Nation selection (selection_screens.h)
