@@ -87,8 +87,11 @@ struct Renderer::Impl {
     struct ImageEntry {
         SDL_Texture* tex = nullptr;  // null: missing, drawn as the placeholder
         bool opaque = false;         // copied without blending (much faster in software)
+        double kx = 1, ky = 1;       // texture pixels per pixel of the plain file (a finer variant: 2)
     };
-    std::map<std::string, ImageEntry> images;
+    std::map<std::pair<std::string, bool>, ImageEntry> images;  // by path and variant used
+    std::string suffix;
+    double suffix_from = 0;
     SDL_Texture* placeholder = nullptr;
 
     struct TextEntry {
@@ -180,15 +183,32 @@ struct Renderer::Impl {
         return placeholder;
     }
 
+    static std::string with_suffix(const std::string& path, const std::string& suffix) {
+        auto dot = path.rfind('.');
+        auto slash = path.rfind('/');
+        if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + suffix;
+        return path.substr(0, dot) + suffix + path.substr(dot);
+    }
+
     const ImageEntry& image(const std::string& path) {
-        auto it = images.find(path);
+        bool finer = !suffix.empty() && suffix_from > 0 && scale >= suffix_from;
+        auto key = std::make_pair(path, finer);
+        auto it = images.find(key);
         if (it != images.end()) return it->second;
         ImageEntry e;
-        if (SDL_Surface* s = res.image(path)) {  // logs a missing file once
+        SDL_Surface* plain = res.image(path);  // logs a missing file once
+        SDL_Surface* s = finer ? res.image(with_suffix(path, suffix), true) : nullptr;
+        if (s && plain) {
+            e.kx = double(s->w) / plain->w;
+            e.ky = double(s->h) / plain->h;
+        } else {
+            s = plain;
+        }
+        if (s) {
             e.tex = make_texture(s);
             e.opaque = fully_opaque(s);
         }
-        return images[path] = e;
+        return images[key] = e;
     }
 
     // No pixel that shows what lies below (checked once per image).
@@ -464,6 +484,8 @@ struct Renderer::Impl {
         SDL_Texture* tex = e.tex;
         int tex_w = 0, tex_h = 0;
         if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tex_w, &tex_h);
+        tex_w = int(std::lround(tex_w / e.kx));  // in pixels of the plain sheet
+        tex_h = int(std::lround(tex_h / e.ky));
         int fw = sp.sheet.frame_w, fh = sp.sheet.frame_h;
         if (!tex || fw <= 0 || fh <= 0 || tex_w < fw || tex_h < fh) {
             quad(checker(), nullptr, l, t, w, h, m, Color{}, alpha, true);
@@ -472,6 +494,9 @@ struct Renderer::Impl {
         int cols = tex_w / fw, rows = tex_h / fh;
         int f = std::clamp(sp.frame(), 1, std::max(1, std::min(sp.sheet.frame_count, cols * rows))) - 1;
         SDL_Rect src{(f % cols) * fw, (f / cols) * fh, fw, fh};
+        if (e.kx != 1 || e.ky != 1)  // a finer variant of the sheet
+            src = {int(std::lround(src.x * e.kx)), int(std::lround(src.y * e.ky)), int(std::lround(fw * e.kx)),
+                   int(std::lround(fh * e.ky))};
         quad(tex, &src, l, t, w, h, m, Color{}, alpha, e.opaque);
     }
 
@@ -530,6 +555,11 @@ void Renderer::draw(const SceneManager& scenes, Color clear) {
 void Renderer::draw_tree(DisplayObject& root, double scale, double alpha) {
     impl_->draw_layer(root, scale, alpha);
     impl_->sweep();
+}
+
+void Renderer::set_image_suffix(const std::string& suffix, double from_scale) {
+    impl_->suffix = suffix;
+    impl_->suffix_from = from_scale;
 }
 
 std::size_t Renderer::textures_built() const { return impl_->built; }

@@ -21,7 +21,12 @@ public:
     Renderer(SDL_Renderer* r, Resources& res);
     ~Renderer();
     void set_output(int pixel_w, int pixel_h, double content_w, double content_h);
+    // From `from_scale` pixels per content unit on, a picture "x.png" is drawn
+    // from "x<suffix>.png" where that file exists (same size on the screen).
+    void set_image_suffix(const std::string& suffix, double from_scale);
+    // Clears, then draws every layer of the scenes. Presenting is the caller's.
     void draw(const SceneManager& scenes, Color clear = {0, 0, 0, 255});
+    // One tree, scaled about the centre of the content area and faded as a whole.
     void draw_tree(DisplayObject& root, double scale = 1, double alpha = 1);
     // Textures built so far (a test checks that a second frame builds none).
     std::size_t textures_built() const;

@@ -57,11 +57,11 @@ std::string Resources::full_path(const std::string& relative) const {
     return root_ + "/" + relative;
 }
 
-SDL_Surface* Resources::image(const std::string& path) {
+SDL_Surface* Resources::image(const std::string& path, bool quiet) {
     auto it = impl_->images.find(path);
     if (it != impl_->images.end()) return it->second;
     SDL_Surface* s = IMG_Load(full_path(path).c_str());
-    if (!s) log_error("missing image " + path + ": " + IMG_GetError());
+    if (!s && !quiet) log_error("missing image " + path + ": " + IMG_GetError());
     impl_->images[path] = s;
     return s;
 }

@@ -16,8 +16,9 @@ public:
     const std::string& root() const { return root_; }
     std::string full_path(const std::string& relative) const;
 
-    // Null when the file cannot be read (logged once per path).
-    SDL_Surface* image(const std::string& path);
+    // Null when the file cannot be read (logged once per path, unless `quiet`:
+    // a probe for an optional variant).
+    SDL_Surface* image(const std::string& path, bool quiet = false);
     // Natural size; false when missing.
     bool image_size(const std::string& path, int& w, int& h);
     // The font file (relative) or the system font when `file` is empty; size in pixels.

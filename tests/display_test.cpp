@@ -1,5 +1,9 @@
 // The display tree, buttons, sprites and the renderer on a software canvas.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -444,4 +448,49 @@ TEST_F(Drawing, GameFontDrawsAndKeepsItsBlanks) {
     int plain = ink_left("OKA & REN"), padded = ink_left("  OKA & REN");
     ASSERT_GE(plain, 0);
     EXPECT_GT(padded, plain + 5);
+}
+
+TEST(ImageSuffix, FinerVariantDrawnFromItsScaleAtTheSameSize) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("tf_suffix_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "images");
+    auto write = [&](const std::string& name, int size, Uint8 r, Uint8 g) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, 0, 255));
+        IMG_SavePNG(s, (dir / "images" / name).string().c_str());
+        SDL_FreeSurface(s);
+    };
+    write("a.png", 10, 255, 0);
+    write("a@2x.png", 20, 0, 255);
+    write("b.png", 10, 255, 0);  // no finer variant: the plain one, quietly
+    std::vector<std::string> errors;
+    set_log_sink([&](const std::string& level, const std::string& msg) {
+        if (level == "error") errors.push_back(msg);
+    });
+    {
+        Resources res(dir.string());
+        set_resources(&res);
+        Group root;
+        Image* a = new_image(root, "images/a.png", 100, 100);
+        new_image(root, "images/b.png", 200, 100);
+        EXPECT_DOUBLE_EQ(a->width(), 10);  // the plain file's natural size
+        struct Case {
+            int pixel_w, pixel_h;
+            Color a;
+        };
+        for (Case c : {Case{1422, 800, {255, 0, 0, 255}}, Case{2844, 1600, {0, 255, 0, 255}}}) {
+            OffscreenCanvas canvas(c.pixel_w, c.pixel_h, res);
+            canvas.renderer().set_image_suffix("@2x", 1.1);
+            canvas.renderer().draw_tree(root);
+            double k = c.pixel_h / 800.0;
+            EXPECT_TRUE(near(canvas.pixel(int(100 * k), int(100 * k)), c.a)) << c.pixel_h;
+            EXPECT_TRUE(near(canvas.pixel(int(104 * k), int(104 * k)), c.a)) << c.pixel_h;
+            EXPECT_TRUE(near(canvas.pixel(int(106 * k), int(100 * k)), Color{0, 0, 0, 255})) << c.pixel_h;
+            EXPECT_TRUE(near(canvas.pixel(int(200 * k), int(100 * k)), Color{255, 0, 0, 255})) << c.pixel_h;
+        }
+        set_resources(nullptr);
+    }
+    set_log_sink({});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    fs::remove_all(dir);
 }
