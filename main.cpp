@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     platform::AppOptions o;
     o.store_url = config::kDefaultStoreUrl;
     o.frames_per_second = config::kFramesPerSecond;
+    o.image_suffix = config::kImageSuffix;
+    o.image_suffix_scale = config::kImageSuffixScale;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };

@@ -83,6 +83,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (sdl_renderer_) {
         renderer_ = std::make_unique<Renderer>(sdl_renderer_, *resources_);
         renderer_->set_output(pw, ph, content_.width, content_.height);
+        if (!options_.image_suffix.empty())
+            renderer_->set_image_suffix(options_.image_suffix, options_.image_suffix_scale);
     }
     if (!options_.documents.empty()) {
         std::error_code ec;  // a folder named on the command line may not exist yet
@@ -349,6 +351,8 @@ OffscreenCanvas& App::canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<OffscreenCanvas>(options_.window_w, options_.window_h, *resources_);
         canvas_->renderer().set_output(options_.window_w, options_.window_h, content_.width, content_.height);
+        if (!options_.image_suffix.empty())
+            canvas_->renderer().set_image_suffix(options_.image_suffix, options_.image_suffix_scale);
     }
     return *canvas_;
 }

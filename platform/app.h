@@ -41,6 +41,9 @@ struct AppOptions {
     std::string store_url;                // the app's page in the store
     bool recording_audio = false;         // true in headless mode anyway
     int frames_per_second = 30;
+    // Pictures with this suffix ("x@2x.png") are drawn from this pixel scale on.
+    std::string image_suffix;
+    double image_suffix_scale = 0;
 };
 
 using ListenerId = std::uint64_t;
