@@ -22,7 +22,6 @@ struct ResultVariant {
 extern const std::array<ResultVariant, 2> kResultVariants;
 const ResultVariant& result_variant(const std::string& scene);
 
-inline constexpr platform::Color kResultBackground{69, 139, 116, 255};
 inline constexpr platform::Color kWinnerColor{173, 255, 47, 255};
 inline constexpr platform::Color kLoserColor{255, 64, 64, 255};
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/color.h"
-#include "platform/layout.h"
 
 namespace platform {
 class Group;
