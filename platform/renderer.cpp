@@ -325,7 +325,9 @@ struct Renderer::Impl {
     // A rectangle given by its pixel edges, rounded to whole pixels so that
     // neighbouring pieces neither overlap nor leave a gap.
     void fill_px(double x0, double y0, double x1, double y1) {
-        int X0 = int(std::lround(x0)), X1 = int(std::lround(x1)), Y0 = int(std::lround(y0)), Y1 = int(std::lround(y1));
+        // A pixel is in when its centre is, as the triangle pieces decide it.
+        auto edge = [](double v) { return int(std::ceil(v - 0.5)); };
+        int X0 = edge(x0), X1 = edge(x1), Y0 = edge(y0), Y1 = edge(y1);
         if (X1 <= X0 || Y1 <= Y0) return;
         SDL_Rect rc{X0, Y0, X1 - X0, Y1 - Y0};
         SDL_RenderFillRect(sdl, &rc);
@@ -409,9 +411,11 @@ struct Renderer::Impl {
                 if (R == 0) {
                     fill_px(L, T, L + W, T + H);
                 } else {
-                    fill_px(L, T + R, L + W, T + H - R);
-                    fill_px(L + R, T, L + W - R, T + R);
-                    fill_px(L + R, T + H - R, L + W - R, T + H);
+                    // The bars reach a pixel into each corner piece: the pieces'
+                    // edges fall on pixel boundaries and would leave a seam.
+                    fill_px(L, T + R - 1, L + W, T + H - R + 1);
+                    fill_px(L + R - 1, T, L + W - R + 1, T + R);
+                    fill_px(L + R - 1, T + H - R, L + W - R + 1, T + H);
                     quarter(L + R, T + R, 0, R, kPi, top);
                     quarter(L + W - R, T + R, 0, R, 1.5 * kPi, top);
                     quarter(L + W - R, T + H - R, 0, R, 0, top);
@@ -435,10 +439,10 @@ struct Renderer::Impl {
                 fill_px(L - h2, T + h2, L + h2, T + H - h2);
                 fill_px(L + W - h2, T + h2, L + W + h2, T + H - h2);
             } else if (upright && c.a == 255) {
-                fill_px(L + R, T - h2, L + W - R, T + h2);
-                fill_px(L + R, T + H - h2, L + W - R, T + H + h2);
-                fill_px(L - h2, T + R, L + h2, T + H - R);
-                fill_px(L + W - h2, T + R, L + W + h2, T + H - R);
+                fill_px(L + R - 1, T - h2, L + W - R + 1, T + h2);
+                fill_px(L + R - 1, T + H - h2, L + W - R + 1, T + H + h2);
+                fill_px(L - h2, T + R - 1, L + h2, T + H - R + 1);
+                fill_px(L + W - h2, T + R - 1, L + W + h2, T + H - R + 1);
                 double ri = std::max(0.0, R - h2), ro = R + h2;
                 quarter(L + R, T + R, ri, ro, kPi, c);
                 quarter(L + W - R, T + R, ri, ro, 1.5 * kPi, c);
