@@ -247,18 +247,25 @@ void App::frame() {
 
 void App::poll_sdl() {
     SDL_Event ev;
-    int pw = options_.window_w, ph = options_.window_h;
-    if (sdl_renderer_) SDL_GetRendererOutputSize(sdl_renderer_, &pw, &ph);
-    int ww = pw, wh = ph;
-    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-    // Letterbox: the content keeps its shape inside whatever the window became.
-    double scale = std::min(pw / content_.width, ph / content_.height);
-    double ox = (pw - content_.width * scale) / 2, oy = (ph - content_.height * scale) / 2;
-    auto to_content = [&](double px, double py, double& x, double& y) {
-        x = (px - ox) / scale;
-        y = (py - oy) / scale;
+    // Pixels of the drawing and points of the window (HiDPI: several pixels a
+    // point), and the letterbox the renderer draws by; measured again when
+    // the window changes size.
+    int pw = options_.window_w, ph = options_.window_h, ww = 0, wh = 0;
+    Letterbox box;
+    double hidpi_x = 1, hidpi_y = 1;
+    auto measure = [&] {
+        if (sdl_renderer_) SDL_GetRendererOutputSize(sdl_renderer_, &pw, &ph);
+        ww = pw, wh = ph;
+        if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+        box = letterbox(pw, ph, content_.width, content_.height);
+        hidpi_x = ww > 0 ? double(pw) / ww : 1;
+        hidpi_y = wh > 0 ? double(ph) / wh : 1;
     };
-    double hidpi_x = ww > 0 ? double(pw) / ww : 1, hidpi_y = wh > 0 ? double(ph) / wh : 1;
+    measure();
+    auto to_content = [&](double px, double py, double& x, double& y) {
+        x = box.content_x(px);
+        y = box.content_y(py);
+    };
     while (SDL_PollEvent(&ev)) {
         double x = 0, y = 0;
         switch (ev.type) {
@@ -274,7 +281,7 @@ void App::poll_sdl() {
                     suspended_ = false;
                     system_event(SystemEvent::Resume);
                 } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
-                    SDL_GetRendererOutputSize(sdl_renderer_, &pw, &ph);
+                    measure();
                     renderer_->set_output(pw, ph, content_.width, content_.height);
                 }
                 break;

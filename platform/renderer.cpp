@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sprite.h"
@@ -81,7 +82,8 @@ struct Renderer::Impl {
     Resources& res;
     int pixel_w = 0, pixel_h = 0;
     double content_w = 0, content_h = 0;
-    double scale = 1;  // pixels per content unit
+    double scale = 1;          // pixels per content unit
+    double left = 0, top = 0;  // letterbox bars, pixels
     std::size_t built = 0;
 
     struct ImageEntry {
@@ -525,7 +527,8 @@ struct Renderer::Impl {
     void draw_tree(const DisplayObject& root, double layer_scale, double alpha) {
         // The layer's scale is about the centre of the content area.
         double cx = content_w / 2, cy = content_h / 2;
-        Xf base = scaling(scale, scale)
+        Xf base = translate(left, top)
+                      .then(scaling(scale, scale))
                       .then(translate(cx, cy))
                       .then(scaling(layer_scale, layer_scale))
                       .then(translate(-cx, -cy));
@@ -545,7 +548,10 @@ void Renderer::set_output(int pixel_w, int pixel_h, double content_w, double con
     impl_->pixel_h = pixel_h;
     impl_->content_w = content_w;
     impl_->content_h = content_h;
-    impl_->scale = content_h > 0 ? pixel_h / content_h : 1;
+    const Letterbox box = letterbox(pixel_w, pixel_h, content_w, content_h);
+    impl_->scale = box.scale;
+    impl_->left = box.left;
+    impl_->top = box.top;
 }
 
 void Renderer::draw(const SceneManager& scenes, Color clear) {

@@ -11,6 +11,7 @@
 
 #include "platform/buttons.h"
 #include "platform/display.h"
+#include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "platform/resources.h"
@@ -352,6 +353,29 @@ TEST_F(Drawing, TreeOnTheSoftwareCanvasAndNothingRebuiltOnTheSecondFrame) {
     label->set_text("OKA");
     canvas.renderer().draw_tree(root);
     EXPECT_EQ(canvas.renderer().textures_built(), first + 1);
+}
+
+// A window resized to a narrower shape than the one the content area was
+// made for: the whole area is drawn, smaller and centred between black bars,
+// where the app maps the mouse back to it.
+TEST_F(Drawing, ResizedWindowLetterboxesTheContent) {
+    OffscreenCanvas canvas(1000, 800, res);
+    const double W = 800.0 * 16 / 9, H = 800;
+    canvas.renderer().set_output(1000, 800, W, H);
+    const Color back{47, 79, 79, 255}, white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    Group root;
+    new_rect(root, W / 2, H / 2, W, H)->fill = back;
+    new_rect(root, W - 50, H - 30, 100, 60);  // white, in the bottom-right corner
+    canvas.renderer().draw_tree(root);
+    const Letterbox box = letterbox(1000, 800, W, H);
+    ASSERT_GT(box.top, 100);
+    EXPECT_TRUE(near(canvas.pixel(500, 50), black)) << "bar above";
+    EXPECT_TRUE(near(canvas.pixel(500, 750), black)) << "bar below";
+    EXPECT_TRUE(near(canvas.pixel(500, 400), back));
+    const int x = int(box.left + (W - 50) * box.scale), y = int(box.top + (H - 30) * box.scale);
+    EXPECT_TRUE(near(canvas.pixel(x, y), white)) << "the corner button, drawn whole";
+    EXPECT_NEAR(box.content_x(x), W - 50, 1 / box.scale);  // within a pixel
+    EXPECT_NEAR(box.content_y(y), H - 30, 1 / box.scale);  // within a pixel
 }
 
 TEST_F(Drawing, FadingLayerBlendsAsOnePicture) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +28,40 @@ TEST(Layout, ShortSideIs800AndTheAreaKeepsTheScreensShape) {
         const auto a = platform::content_area_for(c.w, c.h);
         EXPECT_DOUBLE_EQ(a.width, c.width);
         EXPECT_DOUBLE_EQ(a.height, c.height);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A window resized to another shape: the content keeps its shape, as large as
+// fits and centred; a pixel maps back to the content point drawn there.
+TEST(Layout, LetterboxCentresTheAreaInAWindowOfAnotherShape) {
+    struct Case {
+        int w, h;
+        double scale, left, top;
+    };
+    const double W = 800.0 * 16 / 9;  // launched 16:9
+    const std::vector<Case> cases = {
+        {1422, 800, 1422 / W, 0, (800 - 800 * 1422 / W) / 2},  // barely narrower than 16:9
+        {2844, 1600, 2844 / W, 0, (1600 - 800 * 2844 / W) / 2},
+        {1000, 800, 1000 / W, 0, (800 - 800 * 1000 / W) / 2},  // narrower: bars above and below
+        {2000, 800, 1, (2000 - W) / 2, 0},                     // wider: bars left and right
+        {0, 800, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const auto b = platform::letterbox(c.w, c.h, W, 800);
+        EXPECT_NEAR(b.scale, c.scale, 1e-12);
+        EXPECT_NEAR(b.left, c.left, 1e-9);
+        EXPECT_NEAR(b.top, c.top, 1e-9);
+        if (c.w == 0) continue;
+        // The content's corners and centre, drawn and mapped back.
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {W, 800.0}, {W / 2, 400.0}, {W / 2 - 300, 700.0}}) {
+            EXPECT_NEAR(b.content_x(b.left + x * b.scale), x, 1e-9);
+            EXPECT_NEAR(b.content_y(b.top + y * b.scale), y, 1e-9);
+        }
     }
 }
 
