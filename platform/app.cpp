@@ -159,7 +159,17 @@ void App::touch(TouchPhase phase, long long finger, double x, double y) {
 void App::dispatch_touch(TouchPhase phase, long long finger, double x, double y) {
     Scene* scene = scenes_->current();
     if (phase == TouchPhase::Began) {
-        fingers_.erase(finger);
+        if (auto old = fingers_.find(finger); old != fingers_.end()) {
+            // Down again without having been lifted (its release was lost): the
+            // button it held lets go, or no other finger could ever press it.
+            DisplayObject* held = old->second.target.get();
+            fingers_.erase(old);
+            if (held) {
+                TouchEvent e{TouchPhase::Cancelled, finger, x, y, held};
+                held->on_touch(e);
+            }
+            scene = scenes_->current();  // the cancel may have changed what is shown
+        }
         if (!scene || !scenes_->current_ready()) return;  // the scene is still coming in
         Finger f{{}, x, y, &scene->view()};
         std::vector<DisplayObject*> hits;

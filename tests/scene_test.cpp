@@ -190,6 +190,17 @@ TEST(HeadlessDriver, EachFingerOwnsItsButton) {
     h.touch(TouchPhase::Ended, 1, 500, 400);
     EXPECT_EQ(scene->events, (std::vector<std::string>{"left:began", "right:began", "right:ended", "left:moved",
                                                        "left:cancelled"}));
+
+    // A finger whose release was lost comes down again: its old button lets
+    // go, and another finger can press that button afterwards.
+    scene->events.clear();
+    h.touch(TouchPhase::Began, 3, 200, 400);
+    h.touch(TouchPhase::Began, 3, 800, 400);
+    h.touch(TouchPhase::Ended, 3, 800, 400);
+    h.touch(TouchPhase::Began, 4, 200, 400);
+    h.touch(TouchPhase::Ended, 4, 200, 400);
+    EXPECT_EQ(scene->events, (std::vector<std::string>{"left:began", "left:cancelled", "right:began", "right:ended",
+                                                       "left:began", "left:ended"}));
 }
 
 TEST(HeadlessDriver, SystemEventsReachListenersAndKeysTheKeyListener) {
