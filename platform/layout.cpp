@@ -6,11 +6,11 @@ namespace platform {
 
 ContentArea content_area_for(int pixel_w, int pixel_h) {
     if (pixel_w <= 0 || pixel_h <= 0) return {};
-    const double a = std::min(pixel_w, pixel_h);  // short side
-    const double b = std::max(pixel_w, pixel_h);  // long side
-    // The 480 bound never wins (b >= a), so the short side is always 800.
-    const double s = std::max(800.0 / a, 480.0 / b);
-    return {pixel_w * s, pixel_h * s};
+    // The scale is max(800 / short, 480 / long); the 480 bound never wins
+    // (long >= short), so the short side is 800 units. It is set to exactly
+    // 800: short * (800 / short) is one rounding off for some sizes.
+    if (pixel_w >= pixel_h) return {800.0 * pixel_w / pixel_h, 800};
+    return {800, 800.0 * pixel_h / pixel_w};
 }
 
 Letterbox letterbox(int pixel_w, int pixel_h, double content_w, double content_h) {

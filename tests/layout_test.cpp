@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,12 +23,18 @@ TEST(Layout, ShortSideIs800AndTheAreaKeepsTheScreensShape) {
         {1422, 800, 1422, 800},
         {1080, 1920, 800, 800.0 * 16 / 9},  // portrait: the same rule by short and long side
         {0, 800, 0, 0},
+        {1252, 704, 800.0 * 1252 / 704, 800},  // heights where short * (800 / short) misses 800
+        {1080, 607, 800.0 * 1080 / 607, 800},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         const auto a = platform::content_area_for(c.w, c.h);
         EXPECT_DOUBLE_EQ(a.width, c.width);
         EXPECT_DOUBLE_EQ(a.height, c.height);
+        // The short side is exactly 800, not a rounding away from it.
+        if (c.w > 0) {
+            EXPECT_EQ(std::min(a.width, a.height), 800.0);
+        }
     }
 }
 
