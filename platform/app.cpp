@@ -106,6 +106,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     scenes_ = std::make_unique<SceneManager>(*this);
     timers_.after_each = [this] { pump(); };
     transitions_.after_each = [this] { pump(); };
+    transitions_.clock = [this] { return now_; };
     physics_.after_each = [this] { pump(); };
     audio_->after_each = [this] { pump(); };
 }

@@ -8,6 +8,7 @@ namespace platform {
 TransitionId Transitions::rotate(DisplayObject& obj, double to_degrees, double time_ms,
                                  std::function<void()> on_complete) {
     const TransitionId id = next_++;
+    if (clock && clock() > now_) now_ = clock();
     const double time = std::isfinite(time_ms) && time_ms > 0 ? time_ms : 0;
     items_[id] = Item{Handle<DisplayObject>(&obj), obj.rotation, to_degrees, now_, time, std::move(on_complete)};
     return id;

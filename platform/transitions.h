@@ -24,6 +24,10 @@ public:
     // Moves every running transition to game time `now`.
     void advance_to(double now);
     std::function<void()> after_each;  // after each completion callback
+    // The game time a new transition starts from, when it is ahead of the last
+    // advance (the app's frame time: a turn started by a timer or a frame
+    // listener counts from its own frame, not from the one before).
+    std::function<double()> clock;
 
 private:
     struct Item {

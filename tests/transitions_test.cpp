@@ -1,5 +1,7 @@
 #include "platform/transitions.h"
 
+#include "platform/headless.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,6 +77,22 @@ TEST(Transitions, CancelledOrDestroyedEndsSilently) {
     t.advance_to(400);
     EXPECT_EQ(kept.rotation, 10);
     EXPECT_EQ(completions, 1);
+}
+
+// In the app, a turn started by a timer counts from that timer's frame and
+// takes its whole time.
+TEST(Transitions, StartedInAFrameCountFromThatFrame) {
+    platform::Headless h;
+    Probe p;
+    bool done = false;
+    h.app().timers().after(100, [&] { h.app().transitions().rotate(p, 90, 300, [&] { done = true; }); });
+    h.advance(200);
+    EXPECT_NEAR(p.rotation, 30, 1e-6) << "100 of 300 ms";
+    h.advance(400 - 200 - h.app().frame_ms());
+    EXPECT_FALSE(done) << "a frame before its end";
+    h.advance(h.app().frame_ms());
+    EXPECT_TRUE(done);
+    EXPECT_EQ(p.rotation, 90);
 }
 
 }  // namespace
