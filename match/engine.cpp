@@ -126,7 +126,7 @@ void Match::add_listeners() {
             if (!body) continue;
             body->tag = i;  // `numer`
             body->on_collision = [this, side, i](const platform::Collision& c) {
-                if (c.phase == platform::CollisionPhase::Began && live_) touch(side, i);
+                if (c.phase == platform::CollisionPhase::Began && acting()) touch(side, i);
             };
         }
     }
@@ -134,14 +134,14 @@ void Match::add_listeners() {
         platform::PhysicsBody* body = wall[pos] ? wall[pos]->body() : nullptr;
         if (!body) continue;
         body->on_collision = [this, body](const platform::Collision& c) {
-            if (c.phase == platform::CollisionPhase::Began && live_) on_boundary_collision(body->tag);
+            if (c.phase == platform::CollisionPhase::Began && acting()) on_boundary_collision(body->tag);
         };
     }
     badge_listener_ = app_.add_frame_listener([this] {
         if (live_) show_last_touch_badge();
     });
     timers.every(2000, [this] {
-        if (live_) check_stopped_ball();
+        if (acting()) check_stopped_ball();
     });
 }
 
@@ -195,7 +195,7 @@ platform::TimerId Match::later(double ms, std::function<void()> fn, TimerUse use
     return timers.after(
         ms,
         [this, fn = std::move(fn)] {
-            if (live_) fn();
+            if (acting()) fn();
         },
         use);
 }

@@ -91,6 +91,10 @@ public:
     // True from show "will" until hide "will" begins: handlers act only then.
     bool live() const { return live_; }
     bool ended() const { return ended_; }
+    // Rules, timers and buttons act only while this holds: once end_match has
+    // asked for the result scene nothing may change the score it stored, also
+    // while an arrival transition delays the hide.
+    bool acting() const { return live_ && !ended_; }
 
     // ---- state ----
     platform::App& app() { return app_; }
@@ -115,7 +119,7 @@ public:
     void remove_listeners();
     void remove_objects();
     void on_match_system_event(platform::SystemEvent e);
-    // A one-shot timer in `timers` that does nothing once the hide has begun.
+    // A one-shot timer in `timers` that does nothing once the match has ended or the hide has begun.
     platform::TimerId later(double ms, std::function<void()> fn, TimerUse use = TimerUse::Other);
 
     // ---- nations and formations (teams.cpp) ----

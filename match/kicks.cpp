@@ -47,7 +47,7 @@ void Match::create_kick_buttons() {
 }
 
 void Match::on_kick_button(int side, Kick kind, const platform::ButtonEvent& e) {
-    if (!live_ || e.phase != platform::TouchPhase::Ended || z.flag == 1) return;
+    if (!acting() || e.phase != platform::TouchPhase::Ended || z.flag == 1) return;
     z.flag = 1;
     later(500, [this] { clear_button_lock(); });
     holder_kick(side, kind);

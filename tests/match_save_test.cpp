@@ -197,6 +197,51 @@ TEST_F(RestoreTest, GoalJustBeforeTheHideStillGetsItsKickOff) {
     EXPECT_EQ(resume().z.czeka_rozpoczecie, 0);
 }
 
+// A saved match whose replayed restart ends it: the hide waits for the
+// arrival transition, and meanwhile nothing may act, least of all the ball
+// lying in the goal mouth counting its goal again.
+TEST_F(RestoreTest, MatchEndedByItsRestoreChangesNothingBeforeItHides) {
+    static const match::MatchMode plain = [] {
+        match::MatchMode m = computer_mode("scenes.t_plain", "", "s_odnowa", "s_odnowa", "nr_druzyny", true, "");
+        m.second_side = match::SecondSide::Human;
+        m.result_scene = [](const match::Match&) { return std::string("scenes.test_hold"); };
+        return m;
+    }();
+    app().scenes().register_scene("scenes.t_plain", [] { return std::make_unique<match::MatchScene>(plain); });
+    struct Case {
+        const char* what;
+        Json changes;
+    } cases[] = {
+        {"kick-off", {{"s_jestgol", 1}, {"s_rozpoczecie", 1}, {"pilkaX", 40}, {"pilkaY", 418}, {"pilkaVx", -200}}},
+        {"corner", {{"s_rog", 1}, {"s_lewa", 1}, {"s_ostatni_dot", 4}, {"pilkaX", 5}, {"pilkaY", 150}, {"pilkaVx", -200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        saved(c.changes);
+        Json file = cabinet();
+        file["s_ilekrokow"] = 0;
+        file["gole1"] = 2;
+        file["gole2"] = 1;
+        h.write_save_file("nazwa_save", file.dump());
+        app().scenes().go_to("scenes.t_plain", "zoomInOutFade", 300);
+        app().pump();
+        auto* s = dynamic_cast<match::MatchScene*>(app().scenes().held("scenes.t_plain"));
+        ASSERT_NE(s, nullptr);
+        match::Match& g = *s->match();
+        EXPECT_TRUE(g.ended());
+        h.audio().clear_calls();
+        h.advance(700);
+        EXPECT_EQ(app().scenes().current_name(), "scenes.test_hold");
+        EXPECT_FALSE(g.live());
+        EXPECT_EQ(g.z.gol1, 2);
+        EXPECT_EQ(g.z.gol2, 1);
+        EXPECT_EQ(cabinet()["gole1"], 2);
+        EXPECT_EQ(cabinet()["gole2"], 1);
+        EXPECT_EQ(plays_on(3), 0);  // no whistle after the end
+        go("scenes.test_away");
+    }
+}
+
 // Suspend saves, resume restores in place: the throw-in whose timer still
 // runs is replayed once, not twice.
 TEST_F(MatchTest, SuspendAndResumeInPlaceHandOverOnce) {
