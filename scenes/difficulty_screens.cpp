@@ -24,7 +24,9 @@ public:
     explicit Difficulty(const DifficultyVariant& v) : variant_(v) {}
 
 private:
-    void draw() override {
+    void draw() override { draw_difficulty(); }
+
+    void draw_difficulty() {
         background();
         title("Difficulty level");
         subtitle(variant_.subtitle);

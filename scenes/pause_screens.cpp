@@ -25,7 +25,9 @@ public:
     explicit Pause(const PauseVariant& v) : Screen({.holds_music = true}), variant_(v) {}
 
 private:
-    void draw() override {
+    void draw() override { draw_pause(); }
+
+    void draw_pause() {
         background();
         title("PAUSE GAME");
         subtitle(variant_.subtitle);

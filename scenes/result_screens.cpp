@@ -49,9 +49,11 @@ private:
         }
     }
 
+    void shown() override { clear_saved_match(); }
+
     // Runs after the match's hide saved it with the flag 0, so this is the
     // last word: the start menu no longer offers the finished match.
-    void shown() override {
+    void clear_saved_match() {
         app().store().write(settings.nazwa_save,
                             {{variant_.keys.goals1, 0}, {variant_.keys.goals2, 0}, {variant_.flag_key, 1}});
     }
