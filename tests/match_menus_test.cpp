@@ -1,6 +1,8 @@
 // The screens around a match: difficulty, continue, pause and result.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "menus_fixture.h"
 #include "platform/buttons.h"
 
@@ -342,6 +344,109 @@ TEST_F(Menus, NoClickWithSoundOff) {
         ASSERT_TRUE(h.press(button));
         EXPECT_TRUE(h.audio().calls_on(6).empty());
         settle();
+        open("test_blank");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Where each text and button of these screens stands, how large it is, and
+// its exact words, blanks included. y is measured from the top, the middle
+// or the bottom of the screen; x from its centre.
+TEST_F(Menus, MenuLayouts) {
+    enum From { Top, Mid, Bottom };
+    struct Item {
+        const char* text;    // a text, or a button's label when `button` is set
+        const char* button;  // the button's name, or null for a plain text
+        double dx, y;
+        From from;
+        double size;         // text size, or the button's width
+        bool system_font = false;
+        bool white = true;   // the result screen colours its names by the score (tested above)
+    };
+    struct Screen {
+        const char* scene;
+        platform::Color background;
+        std::vector<Item> items;
+    };
+    const platform::Color menu{47, 79, 79, 255}, result{69, 139, 116, 255};
+    const std::vector<Item> row_mid = {{"SPAIN", nullptr, -250, -130, Mid, 40}, {"7", nullptr, -50, -130, Mid, 50},
+                                       {":", nullptr, 0, -130, Mid, 50},        {"8", nullptr, 50, -130, Mid, 50},
+                                       {"FRANCE", nullptr, 250, -130, Mid, 40}};
+    const std::vector<Item> row_400 = {{"SPAIN", nullptr, -250, 400, Top, 40, false, false},
+                                       {"7", nullptr, -50, 400, Top, 50},
+                                       {":", nullptr, 0, 400, Top, 50},
+                                       {"8", nullptr, 50, 400, Top, 50},
+                                       {"FRANCE", nullptr, 250, 400, Top, 40, false, false}};
+    auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Screen screens[] = {
+        {"diff_comp", menu,
+         {{"Difficulty level", nullptr, 0, 70, Top, 65},
+          {"Human vs Computer", nullptr, 0, 150, Top, 40},
+          {"  Easy  ", "easy", 0, -100, Mid, 500},
+          {"  Hard  ", "hard", 0, 0, Mid, 500}}},
+        {"wc_diff", menu, {{"World Cup", nullptr, 0, 150, Top, 40}}},
+        {"cont", menu,
+         with({{"CONTINUE GAME", nullptr, 0, 70, Top, 65},
+               {"Human vs Human", nullptr, 0, 150, Top, 40},
+               {"  Continue  ", "con", 0, 0, Mid, 500},
+               {"  New Game  ", "ng", 0, 100, Mid, 500}},
+              row_mid)},
+        {"pause_comp", menu,
+         {{"PAUSE GAME", nullptr, 0, 70, Top, 65},
+          {"Human vs Computer", nullptr, 0, 150, Top, 40},
+          {"  Resume  ", "res", 0, -100, Mid, 500},
+          {"  Exit to Menu  ", "em", 0, 0, Mid, 500},
+          {"  Exit Game  ", "eg", 0, 100, Mid, 500}}},
+        {"wc_pause", menu, {{"World Cup", nullptr, 0, 150, Top, 40}}},
+        {"koniec", result,
+         with({{"RESULT", nullptr, 0, 120, Top, 65, true}, {"   RETURN   ", "nex", 0, -100, Bottom, 215}}, row_400)},
+        {"pvp_wyb", menu,
+         {{"Human 1 :", nullptr, -200, 70, Top, 65},
+          {"   <   ", "pre", -150, -60, Bottom, 215},
+          {"   >   ", "nex", 150, -60, Bottom, 215}}},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.scene);
+        write_file(R"({"nr_druzyny": 3, "nr_druzyny2": 4, "gole1": 7, "gole2": 8})");
+        open(s.scene);
+        const platform::ContentArea c = h.app().content();
+        auto* back = dynamic_cast<platform::Rect*>(h.find("background"));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->fill, s.background);
+        for (const Item& it : s.items) {
+            SCOPED_TRACE(it.text);
+            const double y = it.from == Top ? it.y : it.from == Mid ? c.cy() + it.y : c.height + it.y;
+            if (it.button) {
+                auto* b = dynamic_cast<platform::TextButton*>(h.button(it.button));
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(b->label->text(), it.text);
+                EXPECT_EQ(b->label->font.file, scenes::kit::kFont);
+                EXPECT_DOUBLE_EQ(b->label->size, 40);
+                EXPECT_EQ(b->label->color, s.background);
+                EXPECT_EQ(b->shape->fill, scenes::kit::kButtonFill);
+                EXPECT_DOUBLE_EQ(b->w, it.size);
+                EXPECT_DOUBLE_EQ(b->h, 60);
+                EXPECT_DOUBLE_EQ(b->x, c.cx() + it.dx);
+                EXPECT_DOUBLE_EQ(b->y, y);
+            } else {
+                platform::Text* t = h.find_text(it.text);
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(t->font.file, it.system_font ? "" : scenes::kit::kFont);
+                EXPECT_EQ(t->font.bold, it.system_font);
+                EXPECT_DOUBLE_EQ(t->size, it.size);
+                if (it.white) {
+                    EXPECT_EQ(t->color, (platform::Color{255, 255, 255, 255}));
+                }
+                EXPECT_DOUBLE_EQ(t->x, c.cx() + it.dx);
+                EXPECT_DOUBLE_EQ(t->y, y);
+            }
+        }
         open("test_blank");
     }
 }
