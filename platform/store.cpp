@@ -40,6 +40,11 @@ bool write_durably(const fs::path& path, const std::string& text) {
     return ok;
 }
 
+// No save of ours nests anywhere near this deep. The JSON library copies and
+// writes values by recursion, so a hand-made file nested thousands deep would
+// overflow the stack at the next read or save; it reads as damaged instead.
+constexpr int kMaxDepth = 64;
+
 }  // namespace
 
 Store::Store(fs::path folder) : folder_(std::move(folder)) {}
@@ -71,8 +76,13 @@ bool Store::load(const std::string& cabinet) {
         log_error("store: cannot read " + file.string());
         return false;
     }
-    Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    bool too_deep = false;
+    const Json::parser_callback_t depth_check = [&too_deep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth) too_deep = true;
+        return !too_deep;
+    };
+    Json parsed = Json::parse(text, depth_check, /*allow_exceptions=*/false);
+    if (too_deep || parsed.is_discarded() || !parsed.is_object()) {
         // Kept aside before the next save, so the player's data is never lost silently.
         log_error("store: " + file.string() + " is not a JSON object; it will be kept as .bad");
         damaged_.insert(cabinet);

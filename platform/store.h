@@ -2,8 +2,9 @@
 // Cabinets of key/value pairs, each kept as one JSON object in
 // "<cabinet>.txt" in the documents folder. One held copy per cabinet for
 // the whole run. Saves are atomic (temporary file, flush, rename). A file
-// that is not a JSON object reads as a failed load and is kept aside as
-// "<cabinet>.txt.bad" before the next save replaces it.
+// that is not a JSON object (or is nested deeper than any save could be)
+// reads as a failed load and is kept aside as "<cabinet>.txt.bad" before the
+// next save replaces it.
 #include <filesystem>
 #include <initializer_list>
 #include <map>

@@ -160,7 +160,10 @@ TEST_F(StoreTest, SaveThatCannotWriteLeavesTheFileAsItWas) {
 // kept as "<cabinet>.txt.bad" before the next save replaces it.
 TEST_F(StoreTest, DamagedFileIsKeptAsideAndTheNextWriteWorks) {
     const std::vector<std::string> damaged = {"not json", "[1,2,3]", R"({"s_sound_on":0,"gole)", "", "42",
-                                              R"("text")", R"({"a":NaN})", R"({"a":1} trailing)"};
+                                              R"("text")", R"({"a":NaN})", R"({"a":1} trailing)",
+                                              // nested far deeper than any save: would overflow the stack
+                                              R"({"s_sound_on":)" + std::string(100000, '[') +
+                                                  std::string(100000, ']') + "}"};
     for (const auto& text : damaged) {
         SCOPED_TRACE(text);
         TempFolder d;
@@ -175,6 +178,15 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideAndTheNextWriteWorks) {
         EXPECT_EQ(Json::parse(read_text(d.path / "nazwa_save.txt")), Json({{"s_music_on", 0}}));
         EXPECT_TRUE(s.load(kMain));
     }
+}
+
+// Values nested as deep as a tournament could ever want still load.
+TEST_F(StoreTest, NestedValuesLoad) {
+    std::string deep = "1";
+    for (int i = 0; i < 30; ++i) deep = (i % 2 ? R"({"k":)" : "[") + deep + (i % 2 ? "}" : "]");
+    write_text(file(), R"({"g":)" + deep + "}");
+    ASSERT_TRUE(store.load(kMain));
+    EXPECT_EQ(store.get(kMain, "g"), Json::parse(deep));
 }
 
 TEST_F(StoreTest, DamagedFileLeavesTheHeldCopyAlone) {
