@@ -172,7 +172,7 @@ void App::dispatch_touch(TouchPhase phase, long long finger, double x, double y)
             scene = scenes_->current();  // the cancel may have changed what is shown
         }
         if (!scene || !scenes_->current_ready()) return;  // the scene is still coming in
-        Finger f{{}, x, y, &scene->view()};
+        Finger f{{}, x, y, Handle<Group>(&scene->view())};
         std::vector<DisplayObject*> hits;
         collect_hits(scene->view(), x, y, false, hits);
         for (DisplayObject* obj : hits) {
@@ -188,7 +188,7 @@ void App::dispatch_touch(TouchPhase phase, long long finger, double x, double y)
     auto it = fingers_.find(finger);
     if (it == fingers_.end()) return;
     Finger f = it->second;
-    bool same_scene = scene && scenes_->current_ready() && &scene->view() == f.view;
+    bool same_scene = scene && scenes_->current_ready() && &scene->view() == f.view.get();
     if (phase != TouchPhase::Moved) fingers_.erase(it);
     DisplayObject* target = f.target.get();
     if (target) {
@@ -200,7 +200,7 @@ void App::dispatch_touch(TouchPhase phase, long long finger, double x, double y)
     }
     if (phase == TouchPhase::Ended && same_scene && std::hypot(x - f.down_x, y - f.down_y) <= kTapSlop) {
         scene = scenes_->current();
-        if (!scene || &scene->view() != f.view || !scenes_->current_ready()) return;
+        if (!scene || &scene->view() != f.view.get() || !scenes_->current_ready()) return;
         std::vector<DisplayObject*> hits;
         collect_hits(scene->view(), x, y, true, hits);
         for (DisplayObject* obj : hits) {

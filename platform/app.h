@@ -127,7 +127,7 @@ private:
     struct Finger {
         Handle<DisplayObject> target;  // the object that took the finger, if any
         double down_x, down_y;
-        Group* view;  // the scene it went down on
+        Handle<Group> view;  // the scene it went down on (null once that scene is gone)
     };
     bool suspended_ = false;
     std::map<long long, Finger> fingers_;
