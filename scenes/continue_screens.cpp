@@ -12,11 +12,7 @@ const std::array<ContinueVariant, 2> kContinueVariants = {{
      "game_comp", "diff_comp"},
 }};
 
-const ContinueVariant& continue_variant(const std::string& scene) {
-    for (const ContinueVariant& v : kContinueVariants)
-        if (scene == v.scene) return v;
-    return kContinueVariants[0];
-}
+const ContinueVariant& continue_variant(const std::string& scene) { return kit::variant_of(kContinueVariants, scene); }
 
 namespace {
 

@@ -11,11 +11,7 @@ const std::array<DifficultyVariant, 2> kDifficultyVariants = {{
     {"wc_diff", "World Cup", "s_diff_levelWC", "wc_wyb"},
 }};
 
-const DifficultyVariant& difficulty_variant(const std::string& scene) {
-    for (const DifficultyVariant& v : kDifficultyVariants)
-        if (scene == v.scene) return v;
-    return kDifficultyVariants[0];
-}
+const DifficultyVariant& difficulty_variant(const std::string& scene) { return kit::variant_of(kDifficultyVariants, scene); }
 
 namespace {
 

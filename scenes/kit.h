@@ -175,4 +175,13 @@ protected:
     S settings;
 };
 
+// The row of a screen family's table (selection, difficulty, ...) that belongs
+// to `scene`; the first row when none does.
+template <class Table>
+const auto& variant_of(const Table& table, const std::string& scene) {
+    for (const auto& row : table)
+        if (scene == row.scene) return row;
+    return table[0];
+}
+
 }  // namespace scenes::kit

@@ -12,11 +12,7 @@ const std::array<PauseVariant, 3> kPauseVariants = {{
     {"wc_pause", "World Cup", "wc_game", "s_mecz_pausa_WC"},
 }};
 
-const PauseVariant& pause_variant(const std::string& scene) {
-    for (const PauseVariant& v : kPauseVariants)
-        if (scene == v.scene) return v;
-    return kPauseVariants[0];
-}
+const PauseVariant& pause_variant(const std::string& scene) { return kit::variant_of(kPauseVariants, scene); }
 
 namespace {
 

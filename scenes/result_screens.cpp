@@ -11,11 +11,7 @@ const std::array<ResultVariant, 2> kResultVariants = {{
     {"koniec_comp", {"nr_druzynyS2", "nr_druzyny2S2", "gole1S2", "gole2S2"}, "s_odnowaS2"},
 }};
 
-const ResultVariant& result_variant(const std::string& scene) {
-    for (const ResultVariant& v : kResultVariants)
-        if (scene == v.scene) return v;
-    return kResultVariants[0];
-}
+const ResultVariant& result_variant(const std::string& scene) { return kit::variant_of(kResultVariants, scene); }
 
 namespace {
 

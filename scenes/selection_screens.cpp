@@ -17,11 +17,7 @@ const std::array<SelectionVariant, 5> kSelectionVariants = {{
     {"wc_wyb", "Human :", "s_odnowa_WC", "s_dr1_WC", 1, "start", false, "wc_grupa", false},
 }};
 
-const SelectionVariant& selection_variant(const std::string& scene) {
-    for (const SelectionVariant& v : kSelectionVariants)
-        if (scene == v.scene) return v;
-    return kSelectionVariants[0];
-}
+const SelectionVariant& selection_variant(const std::string& scene) { return kit::variant_of(kSelectionVariants, scene); }
 
 namespace {
 
