@@ -284,13 +284,10 @@ void App::poll_sdl() {
                 closing_ = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended_) {
-                    system_event(SystemEvent::Suspend);
-                    suspended_ = true;
-                } else if ((ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                           suspended_) {
-                    suspended_ = false;
-                    system_event(SystemEvent::Resume);
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    to_background();
+                } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    to_foreground();
                 } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
                     measure();
                     renderer_->set_output(pw, ph, content_.width, content_.height);
@@ -331,21 +328,30 @@ void App::poll_sdl() {
                 break;
             }
             case SDL_APP_WILLENTERBACKGROUND:
-                if (!suspended_) {
-                    system_event(SystemEvent::Suspend);
-                    suspended_ = true;
-                }
+                to_background();
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (suspended_) {
-                    suspended_ = false;
-                    system_event(SystemEvent::Resume);
-                }
+                to_foreground();
                 break;
             default:
                 break;
         }
     }
+}
+
+// Minimised: the app saves (through its listeners), falls silent and stands still.
+void App::to_background() {
+    if (suspended_) return;
+    system_event(SystemEvent::Suspend);
+    audio_->pause_all();
+    suspended_ = true;
+}
+
+void App::to_foreground() {
+    if (!suspended_) return;
+    suspended_ = false;
+    audio_->resume_all();
+    system_event(SystemEvent::Resume);
 }
 
 int App::run() {

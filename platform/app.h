@@ -105,6 +105,8 @@ public:
 
 private:
     void poll_sdl();
+    void to_background();
+    void to_foreground();
     void dispatch_touch(TouchPhase phase, long long finger, double x, double y);
     AppOptions options_;
     ContentArea content_;

@@ -37,6 +37,9 @@ public:
     virtual bool playing(int channel) const = 0;
     // Delivers the completions recorded since the last call.
     virtual void poll() = 0;
+    // A minimised app falls silent and picks up where it was when restored.
+    virtual void pause_all() {}
+    virtual void resume_all() {}
     std::function<void()> after_each;  // after each completion callback
 };
 

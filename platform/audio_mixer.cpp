@@ -111,6 +111,14 @@ public:
         return channel >= 1 && channel <= kChannels && slots_[channel].sound != nullptr;
     }
 
+    void pause_all() override {
+        if (open_) Mix_Pause(-1);
+    }
+
+    void resume_all() override {
+        if (open_) Mix_Resume(-1);
+    }
+
     void poll() override {
         for (int ch = 1; ch <= kChannels; ++ch) {
             if (slots_[ch].sound && take_finished(ch)) queue(ch, true);
