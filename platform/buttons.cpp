@@ -61,16 +61,29 @@ void ImageButton::show_pressed(bool pressed) {
     if (over) over->visible = pressed;
 }
 
-TextButton* new_text_button(Group& parent, const TextButtonOptions& o) {
-    auto b = std::make_unique<TextButton>();
+namespace {
+
+// What both kinds share: name, place, touch area, handler, and the finger logic.
+template <class B, class O>
+std::unique_ptr<B> make_button(const O& o) {
+    auto b = std::make_unique<B>();
     b->name = o.name;
     b->x = o.x;
     b->y = o.y;
     b->w = o.width;
     b->h = o.height;
+    b->on_event = o.on_event;
+    Button* raw = b.get();
+    b->on_touch = [raw](const TouchEvent& e) { return ButtonTouch::handle(*raw, e); };
+    return b;
+}
+
+}  // namespace
+
+TextButton* new_text_button(Group& parent, const TextButtonOptions& o) {
+    auto b = make_button<TextButton>(o);
     b->stroke = o.stroke;
     b->stroke_pressed = o.stroke_pressed;
-    b->on_event = o.on_event;
     b->shape = new_rect(*b, 0, 0, o.width, o.height);
     b->shape->fill = o.fill;
     b->shape->stroke = o.stroke;
@@ -78,25 +91,15 @@ TextButton* new_text_button(Group& parent, const TextButtonOptions& o) {
     b->shape->corner_radius = o.corner_radius;
     b->label = new_text(*b, o.label, 0, 0, o.font, o.font_size);
     b->label->color = o.label_color;
-    Button* raw = b.get();
-    b->on_touch = [raw](const TouchEvent& e) { return ButtonTouch::handle(*raw, e); };
     return parent.add(std::move(b));
 }
 
 ImageButton* new_image_button(Group& parent, const ImageButtonOptions& o) {
-    auto b = std::make_unique<ImageButton>();
-    b->name = o.name;
-    b->x = o.x;
-    b->y = o.y;
-    b->w = o.width;
-    b->h = o.height;
-    b->on_event = o.on_event;
+    auto b = make_button<ImageButton>(o);
     b->normal = new_image_sized(*b, o.image, o.width, o.height);
     // One image for both states when no pressed one is given.
     b->over = new_image_sized(*b, o.pressed_image.empty() ? o.image : o.pressed_image, o.width, o.height);
     b->over->visible = false;
-    Button* raw = b.get();
-    b->on_touch = [raw](const TouchEvent& e) { return ButtonTouch::handle(*raw, e); };
     return parent.add(std::move(b));
 }
 
