@@ -85,19 +85,19 @@ platform::Text* subtitle(platform::Group& view, const platform::App& app, const 
     return text(view, s, app.content().cx(), 150, 40);
 }
 
-platform::TextButton* text_button(platform::Group& parent, const ui_colors& colours, const button_spec& spec,
+platform::TextButton* text_button(platform::Group& parent, const ui_colors& colours, const button_def& def,
                                   platform::ButtonHandler handler) {
     platform::TextButtonOptions o;
-    o.name = spec.name;
-    o.label = spec.label;
-    o.x = spec.x;
-    o.y = spec.y;
-    o.width = spec.width;
+    o.name = def.name;
+    o.label = def.label;
+    o.x = def.x;
+    o.y = def.y;
+    o.width = def.width;
     o.height = kButtonHeight;
     o.font = font();
-    o.font_size = spec.label_size;
+    o.font_size = def.label_size;
     o.label_color = colours.back();
-    o.fill = spec.forward ? kForwardFill : kButtonFill;
+    o.fill = def.forward ? kForwardFill : kButtonFill;
     o.stroke = kBorder;
     o.stroke_pressed = kBorderPressed;
     o.stroke_width = 6;
@@ -138,8 +138,8 @@ platform::ButtonHandler Base::handler() {
     };
 }
 
-platform::TextButton* Base::button(const button_spec& spec) {
-    return text_button(view(), look_.colors, spec, handler());
+platform::TextButton* Base::button(const button_def& def) {
+    return text_button(view(), look_.colors, def, handler());
 }
 
 void Base::click() { play_click(app(), record(), sounds_); }

@@ -98,7 +98,7 @@ platform::Text* subtitle(platform::Group& view, const platform::App& app, const 
 
 // A text button in the kit's look. Label in the background colour of
 // `colours`; white fill, or gold when `forward`.
-struct button_spec {
+struct button_def {
     std::string name;
     std::string label;  // used exactly, blanks included
     double x = 0, y = 0;
@@ -106,7 +106,7 @@ struct button_spec {
     bool forward = false;
     double label_size = kLabelSize;
 };
-platform::TextButton* text_button(platform::Group& parent, const ui_colors& colours, const button_spec& spec,
+platform::TextButton* text_button(platform::Group& parent, const ui_colors& colours, const button_def& def,
                                   platform::ButtonHandler handler);
 
 // ---- moving on ----
@@ -149,7 +149,7 @@ protected:
 
     // The kit's button handler: nothing but on "ended"; click, then on_button.
     platform::ButtonHandler handler();
-    platform::TextButton* button(const button_spec& spec);
+    platform::TextButton* button(const button_def& def);
     void click();
     void go_to(const std::string& name, int ms = kButtonMoveMs) { kit::go_to(app(), name, ms); }
 
