@@ -146,7 +146,7 @@ void Match::show_kicks_left() { hud.kick_counter->set_text(std::to_string(z.ile_
 bool Match::play_pick(int channel, const std::vector<platform::SoundPtr>& list, platform::SoundDone done) {
     if (list.empty()) return false;
     auto& rnd = app_.random();
-    rnd.seed_from_clock();
+    app_.seed_random_from_clock();
     const platform::SoundPtr& s = list[rnd.range(1, static_cast<int>(list.size())) - 1];
     if (!s) return false;  // a file that did not load plays nothing and chains nothing
     app_.audio().play(channel, s, 0, 0, std::move(done));
@@ -174,7 +174,7 @@ void Match::play_goal_sounds() {
     play_whistle();
     if (z.sound_on != 1) return;
     auto& rnd = app_.random();
-    rnd.seed_from_clock();
+    app_.seed_random_from_clock();
     const int k = rnd.range(1, static_cast<int>(data.sound_gol.size()));
     if (const auto& s = data.sound_gol[k - 1]) app_.audio().play(4, s);
     if (const auto& s = data.sound_aplauz.front()) app_.audio().play(8, s);

@@ -47,7 +47,7 @@ void Match::draw_pitch() {
     platform::Rect* bg = platform::new_rect(view_, z._W / 2, z._H / 2, z._W, z._H);
     bg->fill = {47, 79, 79, 255};
     bg->name = "background";
-    app_.random().seed_from_clock();
+    app_.seed_random_from_clock();
     const int k = app_.random().range(1, 5);
     platform::Image* pitch = platform::new_image_sized(view_, kPitches[k - 1], z._W - 50, z._H - 75);
     pitch->anchor_x = pitch->anchor_y = 0;
@@ -131,7 +131,7 @@ void Match::move_players() {
 
 void Match::launch_ball() {
     auto& rnd = app_.random();
-    rnd.seed_from_clock();
+    app_.seed_random_from_clock();
     const int s = rnd.range(200, 300);
     const int d = rnd.range(0, 1);
     const int v = rnd.range(50, 70);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/log.h"
 #include "platform/renderer.h"
@@ -55,6 +56,10 @@ std::filesystem::path find_assets_folder(const char* argv0) {
 #endif
 }
 
+std::uint32_t App::clock_seconds() const {
+    return options_.seed ? *options_.seed : static_cast<std::uint32_t>(std::time(nullptr));
+}
+
 App::App(AppOptions options) : options_(std::move(options)) {
     if (options_.frames_per_second <= 0) options_.frames_per_second = 30;
     if (options_.assets.empty()) options_.assets = find_assets_folder(nullptr);
@@ -97,11 +102,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     } else {
         audio_ = make_mixer_audio(options_.assets.string());
     }
-    if (options_.seed) {
-        random_.set_fixed_seed(*options_.seed);
-    } else {
-        random_.seed_from_clock();
-    }
+    seed_random_from_clock();
     physics_.set_gravity(0, 0);
     scenes_ = std::make_unique<SceneManager>(*this);
     timers_.after_each = [this] { pump(); };

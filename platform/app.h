@@ -65,7 +65,14 @@ public:
     Transitions& transitions() { return transitions_; }
     Audio& audio() { return *audio_; }
     Store& store() { return *store_; }
-    Random& random() { return random_; }
+    // The source of every draw: the app's own generator unless a test has put
+    // another in its place (nullptr gives the own one back).
+    RandomSource& random() { return *random_source_; }
+    void set_random_source(RandomSource* source) { random_source_ = source ? source : &random_; }
+    // The clock in whole seconds, the seed of every draw; a fixed seed (tests,
+    // --seed) stands for it, so every "same second" holds.
+    std::uint32_t clock_seconds() const;
+    void seed_random_from_clock() { random().seed_with(clock_seconds()); }
     PhysicsWorld& physics() { return physics_; }
     Resources& resources() { return *resources_; }
 
@@ -119,6 +126,7 @@ private:
     Transitions transitions_;
     PhysicsWorld physics_;
     Random random_;
+    RandomSource* random_source_ = &random_;
     std::unique_ptr<SceneManager> scenes_;
     std::map<ListenerId, std::function<void()>> frame_listeners_;
     std::map<ListenerId, std::function<void(SystemEvent)>> system_listeners_;

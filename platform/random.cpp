@@ -1,7 +1,5 @@
 #include "platform/random.h"
 
-#include <ctime>
-
 namespace platform {
 namespace {
 
@@ -23,14 +21,6 @@ void Random::seed_with(std::uint32_t seed) {
     next_u32();
     state_ += splitmix64(seed);
     next_u32();
-}
-
-void Random::seed_from_clock() {
-    if (fixed_) {
-        seed_with(fixed_seed_);
-        return;
-    }
-    seed_with(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
 std::uint32_t Random::next_u32() {

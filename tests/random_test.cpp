@@ -21,13 +21,6 @@ TEST(Random, SameSeedSameNumbers) {
     const auto va = draws(a, 50, 1, 100);
     EXPECT_EQ(va, draws(b, 50, 1, 100));
     EXPECT_NE(va, draws(c, 50, 1, 100));
-
-    // A fixed seed wins over the clock, every time it is asked for.
-    Random f;
-    f.set_fixed_seed(7);
-    f.range(1, 100);
-    f.seed_from_clock();
-    EXPECT_EQ(draws(f, 50, 1, 100), va);
 }
 
 TEST(Random, RangeStaysInBoundsAndCoversThem) {
