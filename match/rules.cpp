@@ -117,8 +117,11 @@ void Match::on_boundary_collision(int numer) {
 }
 
 void Match::kick_off(int side) {
-    z.czeka_rozpoczecie = 0;
+    // A kick-off that ends the match keeps its mark, so the save of the hide
+    // that follows replays it (and ends the match again) rather than leaving
+    // the ball beyond the line to score once more.
     if (end_check()) return;
+    z.czeka_rozpoczecie = 0;
     hand_ball(side, 6);
     z.ostatni_dot = touch_code(side, 6);
     z.podanie = 0;

@@ -120,6 +120,12 @@ void Match::restore_match() {
     z.ile_krokow = s.whole(z.save_ilekrokow, z.ile_krokow, -999, 999);
     // Files from before the pending kick-off was saved read as none.
     z.czeka_rozpoczecie = s.whole(z.save_rozpoczecie, 0, 0, 2);
+    // A goal after the last kick is owed the kick-off that ends the match;
+    // older saves of a finished match lost its mark.
+    if (z.czeka_rozpoczecie == 0 && z.jestgol == 1 && z.ile_krokow <= 0) {
+        const double x = s.number(z.save_pilkaX, z._W / 2);
+        z.czeka_rozpoczecie = x < z._W / 2 ? 1 : 2;
+    }
 
     show_score();
     show_kicks_left();

@@ -411,11 +411,47 @@ TEST_F(MatchTest, MatchEndsOnceAtTheNextStopOfPlayWithNoKicksLeft) {
         EXPECT_EQ(r.time_ms, 300);
         EXPECT_EQ(cabinet()["gole1"], 2);
         EXPECT_EQ(cabinet()["gole2"], 1);
-        if (app().scenes().current_name() == "scenes.game") {
-            g.end_match();
-            EXPECT_EQ(app().scenes().requests().size(), before + 1);  // once per entry
+        // The match is held until the result screen has been shown; whatever
+        // asks again meanwhile asks for nothing.
+        ASSERT_NE(app().scenes().held("scenes.game"), nullptr);
+        g.end_match();
+        g.check_stopped_ball();
+        EXPECT_EQ(app().scenes().requests().size(), before + 1);  // once per entry
+        h.advance(400);
+        go("scenes.test_away");
+    }
+}
+
+// The usual ways a match ends: the last kick is caught, or the ball comes to
+// rest (held or not) and the stopped-ball check finds no kicks left.
+TEST_F(MatchTest, CatchAndRestingBallEndTheMatchWithNoKicksLeft) {
+    enum class Way { Catch, LooseAtRest, HeldAtRest };
+    for (Way way : {Way::Catch, Way::LooseAtRest, Way::HeldAtRest}) {
+        SCOPED_TRACE(int(way));
+        match::Match& g = start();
+        freeze();
+        g.z.ile_krokow = 0;
+        g.z.gol1 = 1;
+        const auto before = app().scenes().requests().size();
+        platform::Sprite* p = g.pilkarz_2[9];
+        if (way == Way::Catch) {
+            ball_to(p->x - 41, p->y, 40, 0);  // rolls slowly into team 2's player 9
+            h.frames(2);
+            EXPECT_EQ(app().scenes().requests().size(), before);  // the touch alone ends nothing
+            h.advance(67);
+            EXPECT_EQ(g.holds(2)[9], 1);  // handed the ball, then the end
+        } else {
+            if (way == Way::HeldAtRest) g.hand_ball(1, 4);
+            if (way == Way::LooseAtRest) ball_to(g.z._W / 2, 200, 0, 0);
+            h.advance(1900);
+            EXPECT_EQ(app().scenes().requests().size(), before);
+            h.advance(134);  // the check of the 2000th ms
+            EXPECT_EQ(holders(1) + holders(2), way == Way::HeldAtRest ? 1 : 0);  // nobody handed it
         }
-        h.advance(400);  // a result screen, once there is one, takes over
+        ASSERT_EQ(app().scenes().requests().size(), before + 1);
+        EXPECT_EQ(app().scenes().requests().back().name, "scenes.koniec");
+        EXPECT_EQ(cabinet()["gole1"], 1);
+        h.advance(400);
         go("scenes.test_away");
     }
 }

@@ -197,6 +197,40 @@ TEST_F(RestoreTest, GoalJustBeforeTheHideStillGetsItsKickOff) {
     EXPECT_EQ(resume().z.czeka_rozpoczecie, 0);
 }
 
+// The last kick scores and the kick-off ends the match; the app is closed
+// before the result screen clears the saved match. The next run offers that
+// match, whose restore must end it at once at the score it had: 0:1, never a
+// second count of the goal whose ball lay beyond the line.
+TEST_F(MatchTest, FinishedMatchClosedBeforeItsResultEndsAtItsScoreNextRun) {
+    match::Match& g = start();
+    freeze();
+    g.z.ile_krokow = 0;
+    ball_to(57, g.z._H / 2 + 21, -200, 0);
+    h.frames(2);
+    ASSERT_EQ(g.z.gol2, 1);
+    h.advance(134);  // the kick-off ends the match; its hide saves it
+    ASSERT_EQ(app().scenes().requests().back().name, "scenes.koniec");
+    const Json closed = cabinet();
+    ASSERT_EQ(closed["s_odnowa"], 0);
+    EXPECT_EQ(closed["s_rozpoczecie"], 1);
+    Json older = closed;  // as a save of an earlier build held it: no mark
+    older["s_rozpoczecie"] = 0;
+    for (const Json& file : {closed, older}) {
+        // A new run: the screens share nothing but the file.
+        h.advance(1000);
+        go("scenes.test_away");
+        h.write_save_file("nazwa_save", file.dump());
+        go("scenes.game");
+        h.advance(1500);
+        ASSERT_EQ(h.scene(), "scenes.koniec");
+        auto text = [&](const char* name) {
+            auto* t = dynamic_cast<platform::Text*>(h.find(name));
+            return t ? t->text() : "<none>";
+        };
+        EXPECT_EQ(text("goals1") + ":" + text("goals2"), "0:1") << file["s_rozpoczecie"];
+    }
+}
+
 // A saved match whose replayed restart ends it: the hide waits for the
 // arrival transition, and meanwhile nothing may act, least of all the ball
 // lying in the goal mouth counting its goal again.
