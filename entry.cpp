@@ -74,10 +74,12 @@ struct BackKey {
     void unlock_back_key() { back_key_lock = 0; }
 
     bool on_key(const platform::KeyEvent& e, const std::shared_ptr<BackKey>& self) {
+        // A press is a key going down, not one held down repeating itself.
         const bool back_press =
-            e.down && (e.name == "back" || (e.name == "b" && app.environment() == "simulator"));
+            e.down && !e.repeat && (e.name == "back" || (e.name == "b" && app.environment() == "simulator"));
         const BackRow* row = row_of(app.scenes().current_name());
-        if (!back_press || !row || back_key_lock != 0) return false;
+        // During a move the player has not yet seen where he is going.
+        if (!back_press || !row || back_key_lock != 0 || app.scenes().in_transition()) return false;
         back_key_lock = 1;
         app.timers().after(kLockMs, [self] { self->unlock_back_key(); });
         if (row->target) {

@@ -325,7 +325,7 @@ void App::poll_sdl() {
                     name = SDL_GetKeyName(k);
                     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
                 }
-                key(KeyEvent{name, ev.type == SDL_KEYDOWN});
+                key(KeyEvent{name, ev.type == SDL_KEYDOWN, ev.key.repeat != 0});
                 break;
             }
             case SDL_APP_WILLENTERBACKGROUND:

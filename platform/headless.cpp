@@ -82,7 +82,9 @@ bool Headless::press(const std::string& button_name) {
     return true;
 }
 
-bool Headless::key(const std::string& name, bool down) { return app_->key(KeyEvent{name, down}); }
+bool Headless::key(const std::string& name, bool down, bool repeat) {
+    return app_->key(KeyEvent{name, down, repeat});
+}
 
 std::string Headless::scene() const { return app_->scenes().current_name(); }
 

@@ -37,7 +37,7 @@ public:
     // Presses and releases the visible button of that name on the current
     // scene; false when there is none.
     bool press(const std::string& button_name);
-    bool key(const std::string& name, bool down = true);
+    bool key(const std::string& name, bool down = true, bool repeat = false);
     void suspend() { app_->system_event(SystemEvent::Suspend); }
     void resume() { app_->system_event(SystemEvent::Resume); }
     void exit() { app_->system_event(SystemEvent::Exit); }

@@ -24,6 +24,7 @@ struct TapEvent {
 struct KeyEvent {
     std::string name;  // "back" for Escape and the Android back key; letters lower case ("b")
     bool down = true;  // false: key up
+    bool repeat = false;  // a key held down repeating itself: not a new press
 };
 
 enum class SystemEvent { Suspend, Resume, Exit, Other };

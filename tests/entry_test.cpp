@@ -109,6 +109,55 @@ TEST(BackKey, LockHoldsForOneSecondAfterAHandledPress) {
     EXPECT_EQ(g.last_request().name, full("start"));
 }
 
+// Holding the key down: its auto-repeats are not presses, so a hold on
+// `about` goes back once and never on to close the app from `start`.
+TEST(BackKey, AKeyHeldDownIsOnePress) {
+    BackKeyGame g;
+    g.at("about");
+    EXPECT_TRUE(g.h.key("back"));
+    for (int ms = 0; ms < 2500; ms += 33) {
+        g.h.advance(33);
+        EXPECT_FALSE(g.h.key("back", true, /*repeat=*/true)) << ms;
+    }
+    EXPECT_EQ(g.h.scene(), full("start"));
+    EXPECT_FALSE(g.app().closing());
+    EXPECT_FALSE(g.h.key("back", false));
+    EXPECT_TRUE(g.h.key("back")) << "the next real press";
+    EXPECT_TRUE(g.app().closing());
+}
+
+// While a move runs the player still sees the scene he is leaving: the back
+// key is not handled, and does not take the lock.
+TEST(BackKey, NotHandledWhileAMoveRuns) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* effect;
+        int ms;
+    } cases[] = {
+        {"splash", "start", "crossFade", 300},     // the splash giving way
+        {"about", "start", "zoomInOutFade", 400},  // the tap that leaves about
+        {"pvp_wyb", "pvp_wyb2", "zoomInOutFade", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        BackKeyGame g;
+        g.at(c.from);
+        g.scenes().go_to(full(c.to), c.effect, c.ms);
+        g.app().pump();
+        ASSERT_TRUE(g.scenes().in_transition());
+        const std::size_t before = g.requests().size();
+        for (int ms = 0; ms + 34 < c.ms; ms += 34) {
+            EXPECT_FALSE(g.h.key("back")) << ms;
+            g.h.advance(34);
+        }
+        EXPECT_EQ(g.requests().size(), before);
+        EXPECT_FALSE(g.app().closing());
+        g.settle();
+        EXPECT_TRUE(g.h.key("back")) << "once arrived";
+    }
+}
+
 TEST(BackKey, WhichKeysCount) {
     struct Case {
         const char* environment;
