@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/random.h"
 #include "platform/store.h"
 #include "worldcup/knockout.h"
 #include "worldcup/matchday.h"
@@ -19,6 +20,18 @@
 namespace scenes::tournament_file {
 
 using platform::Json;
+
+// The app's random source seen as the tournament's: the same draws
+// (app.random(), or the scripted source a test put in its place).
+class app_random final : public worldcup::RandomSource {
+public:
+    explicit app_random(platform::RandomSource& source) : source_(source) {}
+    void seed_with(std::uint32_t seed) override { source_.seed_with(seed); }
+    int range(int lo, int hi) override { return source_.range(lo, hi); }
+
+private:
+    platform::RandomSource& source_;
+};
 
 inline constexpr const char* nazwa_save = "nazwa_save";
 inline constexpr const char* nazwa_save_wc = "nazwa_save_wc";
