@@ -165,6 +165,9 @@ public:
     void create_kick_buttons();
     void on_kick_button(int side, Kick kind, const platform::ButtonEvent& e);
     void holder_kick(int side, Kick kind);
+    // Player k of `side` sends the ball off: sound, kick pose, walk again
+    // 300 ms later, spin, his hold released. Counts nothing.
+    void kick_ball(int side, int k, double vx, double vy);
     void clear_button_lock() { z.flag = 0; }
     void reset_walk(int i);
 
@@ -192,6 +195,7 @@ public:
     // ---- saved match (save.cpp) ----
     void save_match();
     void restore_match();
+    void replay_pending_restarts();
 
 private:
     void touch(int side, int i);
@@ -207,7 +211,8 @@ private:
     bool live_ = false;
     bool shown_ = false;
     bool ended_ = false;
-    int team2_turns_ = 0;  // times team2_given_ball has run (the restore counts them)
+    // While the restore replays, team 2's turn waits for its end: one turn at most.
+    bool restoring_ = false;
     platform::ListenerId move_listener_ = 0, badge_listener_ = 0, system_listener_ = 0;
     platform::TransitionId spin_ = 0;
     // Expires with the match: callbacks the audio may still hold check it.

@@ -62,21 +62,26 @@ void Match::holder_kick(int side, Kick kind) {
     z.ile_krokow -= 1;
     show_kicks_left();
     const SideLists l = lists(side);
-    platform::Sprite* kicker = players(side)[k];
-    double d = kicker->y - l.home_y[k];
+    double d = players(side)[k]->y - l.home_y[k];
     const double e = l.kick_vy_extra[k];
     if (d < 0)
         d -= e;
     else if (d > 0)
         d += e;
-    ball->body()->set_velocity(l.silaX[k], -d);
+    kick_ball(side, k, l.silaX[k], -d);
+    if (kind == Kick::Pass) z.podanie = 1;
+}
+
+void Match::kick_ball(int side, int k, double vx, double vy) {
+    if (!ball || !ball->body()) return;
+    ball->body()->set_velocity(vx, vy);
     play_kick_sound();
+    platform::Sprite* kicker = players(side)[k];
     kicker->set_sequence(side == 1 ? "kick_wprawo" : "kick_wlewo");
     kicker->play();
     later(300, [this, k] { reset_walk(k); });
     spin_ball();
     holds(side)[k] = 0;
-    if (kind == Kick::Pass) z.podanie = 1;
 }
 
 void Match::reset_walk(int i) {

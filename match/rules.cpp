@@ -21,7 +21,7 @@ bool plain_end_check(Match& m) {
 }
 
 void Match::team2_given_ball() {
-    ++team2_turns_;
+    if (restoring_) return;  // the restore starts the one turn once it is done
     if (mode_.team2_given_ball) mode_.team2_given_ball(*this);
 }
 

@@ -160,7 +160,21 @@ void Match::restore_match() {
         if (vx == 0 && vy == 0) stop_spin();
     }
 
-    const int turns_before = team2_turns_;
+    // The replayed restarts may hand team 2 the ball more than once; the
+    // computer takes one turn, from the state they leave.
+    restoring_ = true;
+    replay_pending_restarts();
+    restoring_ = false;
+    if (ended_) return;
+    for (int i = 1; i <= 11; ++i) {
+        if (data.holds_ball_2[i] == 1) {
+            team2_given_ball();
+            break;
+        }
+    }
+}
+
+void Match::replay_pending_restarts() {
     if (z.czeka_rozpoczecie != 0) {
         kick_off(z.czeka_rozpoczecie);
         if (ended_) return;
@@ -181,15 +195,6 @@ void Match::restore_match() {
             corner_team1();
         else
             goal_kick_team2();
-        if (ended_) return;
-    }
-    if (team2_turns_ == turns_before) {
-        for (int i = 1; i <= 11; ++i) {
-            if (data.holds_ball_2[i] == 1) {
-                team2_given_ball();
-                break;
-            }
-        }
     }
 }
 

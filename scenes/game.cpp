@@ -1,6 +1,5 @@
 // `game`: the two-human match, the match engine bound to this mode record.
-#include "match/engine.h"
-#include "scenes/kit.h"
+#include "scenes/match_screen.h"
 #include "scenes/screens.h"
 
 namespace scenes {
@@ -28,17 +27,8 @@ const match::MatchMode& game_mode() {
     return mode;
 }
 
-class Game : public match::MatchScene {
-public:
-    Game() : MatchScene(game_mode()) {}
-    void show(platform::Phase p) override {
-        MatchScene::show(p);
-        if (p == platform::Phase::Did) kit::remove_previous(app());
-    }
-};
-
 }  // namespace
 
-std::unique_ptr<platform::Scene> make_game() { return std::make_unique<Game>(); }
+std::unique_ptr<platform::Scene> make_game() { return std::make_unique<MatchScreen>(game_mode()); }
 
 }  // namespace scenes

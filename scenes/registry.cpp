@@ -43,6 +43,8 @@ void register_all(platform::SceneManager& manager) {
         {"koniec", make_koniec},
         {"koniec_comp", make_koniec_comp},
         {"game", make_game},
+        {"game_comp", make_game_comp},
+        {"wc_game", make_wc_game},
     };
     for (const Row& r : rows) manager.register_scene(full(r.name), r.factory);
 }

@@ -12,6 +12,9 @@ std::unique_ptr<platform::Scene> make_about();
 std::unique_ptr<platform::Scene> make_help();
 // The two-human match (game.cpp: the match engine and its mode record)
 std::unique_ptr<platform::Scene> make_game();
+// The computer modes' matches (game_comp.cpp, wc_game.cpp)
+std::unique_ptr<platform::Scene> make_game_comp();
+std::unique_ptr<platform::Scene> make_wc_game();
 
 // Nation selection (selection_screens.h)
 std::unique_ptr<platform::Scene> make_pvp_wyb();

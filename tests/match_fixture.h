@@ -28,6 +28,7 @@ struct Elsewhere : platform::Scene {
 struct MatchTest : ::testing::Test {
     platform::Headless h;
     platform::App& app() { return h.app(); }
+    std::string scene = "scenes.game";  // the match scene under test
 
     MatchTest() {
         scenes::register_all(app().scenes());
@@ -43,11 +44,11 @@ struct MatchTest : ::testing::Test {
     // against Germany and no saved match, whatever an earlier hide saved).
     match::Match& start(const Json& cabinet = Json{{"nr_druzyny", 1}, {"nr_druzyny2", 2}}) {
         h.write_save_file("nazwa_save", cabinet.dump());
-        go("scenes.game");
+        go(scene);
         return m();
     }
     match::Match& m() {
-        auto* s = dynamic_cast<match::MatchScene*>(app().scenes().held("scenes.game"));
+        auto* s = dynamic_cast<match::MatchScene*>(app().scenes().held(scene));
         EXPECT_NE(s, nullptr);
         return *s->match();
     }

@@ -1,0 +1,441 @@
+// The computer opponent on the real match against the computer: the Easy
+// press and its draws, the Hard aim, waits and pass draw, which holder
+// kicks, where a turn starts and where it does not, and turns across a
+// hide, a suspend and a restore.
+#include <string>
+#include <vector>
+
+#include "match/opponent.h"
+#include "tests/match_fixture.h"
+#include "tests/scripted_random.h"
+
+namespace match_test {
+namespace {
+
+constexpr int kEasy = 1, kHard = 3;
+
+struct OpponentTest : MatchTest {
+    ScriptedRandom rnd;
+
+    OpponentTest() { scene = "scenes.game_comp"; }
+
+    // Poland against Germany at this difficulty, silent (no sound draws), the
+    // players frozen and the scripted source in place from here on.
+    match::Match& start_at(int diff) {
+        app().set_random_source(nullptr);  // the pitch and the ball draw from the app's own
+        go("scenes.test_away");  // and let a match that has ended leave first
+        h.advance(1000);
+        match::Match& g = start(Json{{"nr_druzynyS2", 1}, {"nr_druzyny2S2", 2}, {"s_diff_level", diff}, {"s_sound_on", 0}});
+        freeze();
+        app().set_random_source(&rnd);
+        rnd.log.clear();
+        return g;
+    }
+    // Team 2's player i holds the ball, standing `offset` from his home line.
+    void give(int i, double offset) {
+        m().hand_ball(2, i);
+        m().pilkarz_2[i]->y = m().lists(2).home_y[i] + offset;
+    }
+    // The draws of building a match: pitch, ball, launch.
+    void expect_build() {
+        for (auto [lo, hi] : {std::pair{1, 5}, {1, 12}, {200, 300}, {0, 1}, {50, 70}}) rnd.expect(lo, hi, lo);
+    }
+    std::vector<std::string> last_of_log(std::size_t n) {
+        return {rnd.log.end() - std::min(n, rnd.log.size()), rnd.log.end()};
+    }
+    bool kicked_by_2() { return vx() == -200; }
+    std::vector<std::string> seeded(const std::vector<std::string>& draws) {
+        std::vector<std::string> out;
+        for (const std::string& d : draws) {
+            out.push_back("seed 1");
+            out.push_back(d);
+        }
+        return out;
+    }
+};
+
+// The turn draws the delay, then the choice, each after its own seeding, and
+// changes nothing; the press comes exactly d ms later, with no regard for the
+// human's lock, and kicks as team 2's button would.
+TEST_F(OpponentTest, EasyPressesPassOrShotAfterItsDrawnDelay) {
+    struct Case {
+        int c, d;
+        bool pass;
+    } cases[] = {{1, 500, false}, {2, 2000, true}, {5, 500, true}, {6, 2000, false}, {10, 500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("c " + std::to_string(c.c));
+        match::Match& g = start_at(kEasy);
+        give(4, 10);  // 10 below his line: the ball leaves upwards at 10 + 55
+        g.z.jestgol = g.z.aut = g.z.rog = 1;
+        g.z.flag = 1;
+        rnd.expect(500, 2000, c.d);
+        rnd.expect(1, 10, c.c);
+        match::computer_turn(g);
+        EXPECT_EQ(rnd.log, seeded({"range 500 2000 -> " + std::to_string(c.d), "range 1 10 -> " + std::to_string(c.c)}));
+        EXPECT_EQ(g.z.jestgol + g.z.aut + g.z.rog, 3);
+        EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
+        h.advance(c.d - 34);
+        EXPECT_EQ(vx(), 0);
+        EXPECT_EQ(g.z.ile_krokow, 25);
+        h.advance(34);
+        EXPECT_TRUE(kicked_by_2());
+        EXPECT_NEAR(vy(), -65, 1e-9);
+        EXPECT_EQ(g.holds(2)[4], 0);
+        EXPECT_EQ(g.z.ile_krokow, 24);
+        EXPECT_EQ(g.hud.kick_counter->text(), "24");
+        EXPECT_EQ(g.z.podanie, c.pass ? 1 : 0);
+        EXPECT_EQ(g.z.jestgol + g.z.aut + g.z.rog, 0);
+        EXPECT_EQ(g.z.flag, 1);  // the human's lock neither held it back nor changed
+        EXPECT_EQ(g.pilkarz_2[4]->sequence(), "kick_wlewo");
+        h.advance(300);
+        EXPECT_EQ(g.pilkarz_2[4]->sequence(), "walking");
+    }
+}
+
+// An Easy holder on his line kicks flat whatever his extra speed; a press
+// that finds nobody holding only clears the three flags.
+TEST_F(OpponentTest, EasyFlatKickAndPressWithoutHolder) {
+    match::Match& g = start_at(kEasy);
+    give(10, 0);
+    rnd.expect(500, 2000, 500);
+    rnd.expect(1, 10, 1);
+    match::computer_turn(g);
+    h.advance(500);
+    EXPECT_TRUE(kicked_by_2());
+    EXPECT_EQ(vy(), 0);
+
+    match::Match& g2 = start_at(kEasy);
+    give(10, 0);
+    rnd.expect(500, 2000, 500);
+    rnd.expect(1, 10, 3);
+    match::computer_turn(g2);
+    g2.goal_kick_team1();  // clears team 2's hold meanwhile
+    g2.z.jestgol = g2.z.rog = 1;
+    h.advance(500);
+    EXPECT_EQ(g2.z.ile_krokow, 25);
+    EXPECT_EQ(g2.z.podanie, 0);
+    EXPECT_EQ(g2.z.jestgol + g2.z.rog, 0);
+    EXPECT_EQ(g2.holds(1)[1], 1);
+}
+
+TEST_F(OpponentTest, HardPassDrawAfterTheKick) {
+    struct Case {
+        int p, podanie;
+    } cases[] = {{1, 0}, {2, 1}, {7, 1}, {8, 0}, {10, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("p " + std::to_string(c.p));
+        match::Match& g = start_at(kHard);
+        give(5, 0);
+        g.z.podanie = 1 - c.podanie;
+        rnd.expect(1, 10, c.p);
+        match::computer_turn(g);
+        EXPECT_TRUE(kicked_by_2());
+        EXPECT_EQ(rnd.log, seeded({"range 1 10 -> " + std::to_string(c.p)}));
+        EXPECT_EQ(g.z.podanie, c.podanie);
+        EXPECT_EQ(g.z.ile_krokow, 24);
+    }
+}
+
+// The direction comes from the holder against team 1's goalkeeper at the
+// turn's start; the kick waits until his swing puts him on the side of his
+// line from which the ball goes that way. Players 9, 5 and 10 of Germany have
+// the extra speeds 0, 55 and 80.
+TEST_F(OpponentTest, HardDirectionWaitsAndKickSpeed) {
+    enum Place { Above, Level, Below };
+    for (Place place : {Above, Level, Below}) {
+        for (double offset : {-12.0, 0.0, 12.0}) {
+            for (int i : {9, 5, 10}) {
+                SCOPED_TRACE("place " + std::to_string(place) + " offset " + std::to_string(offset) + " player " +
+                             std::to_string(i));
+                match::Match& g = start_at(kHard);
+                const double e = g.lists(2).kick_vy_extra[i];
+                ASSERT_EQ(e, i == 9 ? 0 : i == 5 ? 55 : 80);
+                give(i, offset);
+                const double y = g.pilkarz_2[i]->y;
+                g.pilkarz_1[1]->y = place == Above ? y + 30 : place == Below ? y - 30 : y;
+                const bool up = place != Below;  // "wyz": the ball goes down the screen
+                const bool waits = up ? offset > 0 : offset < 0;
+                g.z.jestgol = g.z.aut = g.z.rog = 1;
+                if (!waits) rnd.expect(1, 10, 9);
+                match::computer_turn(g);
+                EXPECT_EQ(g.z.jestgol + g.z.aut + g.z.rog, 0);  // cleared before the first check
+                if (!waits) {
+                    EXPECT_TRUE(kicked_by_2());
+                    EXPECT_NEAR(vy(), up ? e - offset : -(offset + e), 1e-9);
+                    EXPECT_EQ(g.holds(2)[i], 0);
+                    EXPECT_EQ(g.z.ile_krokow, 24);
+                    EXPECT_EQ(g.hud.kick_counter->text(), "24");
+                    EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 0u);
+                    continue;
+                }
+                EXPECT_EQ(vx(), 0);
+                EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
+                // The goalkeeper moving across changes nothing of the chosen way.
+                g.pilkarz_1[1]->y = place == Below ? y + 30 : y - 30;
+                h.advance(500);
+                EXPECT_EQ(vx(), 0);
+                EXPECT_EQ(g.holds(2)[i], 1);
+                EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
+                g.pilkarz_2[i]->y = g.lists(2).home_y[i];
+                rnd.expect(1, 10, 9);
+                h.advance(500);
+                EXPECT_TRUE(kicked_by_2());
+                EXPECT_NEAR(vy(), up ? e : -e, 1e-9);
+                EXPECT_EQ(g.z.ile_krokow, 24);
+                EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 0u);
+                EXPECT_TRUE(rnd.queue.empty());
+            }
+        }
+    }
+}
+
+TEST_F(OpponentTest, HardWaitEndsWhenTheHoldIsCleared) {
+    match::Match& g = start_at(kHard);
+    give(3, 12);
+    g.pilkarz_1[1]->y = g.pilkarz_2[3]->y + 30;  // "wyz", and he stands below his line: wait
+    match::computer_turn(g);
+    ASSERT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
+    g.goal_kick_team1();
+    h.advance(500);
+    EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 0u);
+    EXPECT_EQ(g.z.ile_krokow, 25);
+    EXPECT_EQ(g.holds(1)[1], 1);
+    EXPECT_TRUE(rnd.draws.empty());
+}
+
+TEST_F(OpponentTest, TwoHoldersEasyKicksWithTheLowerHardWithTheHigher) {
+    for (int diff : {kEasy, kHard}) {
+        SCOPED_TRACE(diff);
+        match::Match& g = start_at(diff);
+        give(7, 0);
+        give(3, 0);  // the ball lies at 3's feet
+        if (diff == kEasy) rnd.expect(500, 2000, 500);
+        rnd.expect(1, 10, 1);  // Easy: the shot; Hard: no pass
+        match::computer_turn(g);
+        h.advance(500);
+        const int kicker = diff == kEasy ? 3 : 7, other = diff == kEasy ? 7 : 3;
+        EXPECT_TRUE(kicked_by_2());
+        EXPECT_EQ(g.holds(2)[kicker], 0);
+        EXPECT_EQ(g.holds(2)[other], 1);
+        EXPECT_EQ(g.z.ile_krokow, 24);
+    }
+}
+
+// Each point at which the engine hands team 2 the ball starts one turn, and
+// the same points for team 1 start none. An Easy turn is seen by its delay draw.
+TEST_F(OpponentTest, TurnStartsWhereTeamTwoIsGivenTheBallOnly) {
+    struct Case {
+        const char* what;
+        void (*act)(match::Match&);
+        int turns;
+    } cases[] = {
+        {"kick-off 2", [](match::Match& g) { g.kick_off(2); }, 1},
+        {"kick-off 1", [](match::Match& g) { g.kick_off(1); }, 0},
+        {"goal kick 2", [](match::Match& g) { g.goal_kick_team2(); }, 1},
+        {"goal kick 1", [](match::Match& g) { g.goal_kick_team1(); }, 0},
+        {"corner 2", [](match::Match& g) { g.corner_team2(); }, 1},
+        {"corner 1", [](match::Match& g) { g.corner_team1(); }, 0},
+        {"throw-in to 2", [](match::Match& g) { g.z.ostatni_dot = 3; g.throw_in(); }, 1},
+        {"throw-in to 1", [](match::Match& g) { g.z.ostatni_dot = 23; g.throw_in(); }, 0},
+        {"catch by 2", [](match::Match& g) { g.try_catch_2(4); }, 1},
+        {"catch by 1", [](match::Match& g) { g.try_catch_1(4); }, 0},
+        {"resting ball to 2", [](match::Match& g) { g.z.ostatni_dot = 3; g.check_stopped_ball(); }, 1},
+        {"resting ball to 1", [](match::Match& g) { g.z.ostatni_dot = 23; g.check_stopped_ball(); }, 0},
+        {"catch by 2, no kicks left", [](match::Match& g) { g.z.ile_krokow = 0; g.try_catch_2(4); }, 0},
+        {"corner 2, no kicks left", [](match::Match& g) { g.z.ile_krokow = -1; g.corner_team2(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        match::Match& g = start_at(kEasy);
+        rnd.lenient = true;
+        ball_to(g.z._CX, g.z._CY, 0, 0);
+        c.act(g);
+        EXPECT_EQ(rnd.draws_in(500, 2000).size(), std::size_t(c.turns));
+        EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), std::size_t(c.turns));
+        if (g.z.ile_krokow <= 0) {
+            EXPECT_TRUE(g.ended());
+            EXPECT_EQ(app().scenes().requests().back().name, "scenes.koniec_comp");
+        }
+        rnd.lenient = false;
+        rnd.draws.clear();
+    }
+}
+
+// The same through play: the human's goal gives team 2 the kick-off and a
+// turn 100 ms later; the computer's goal gives team 1 the ball and none.
+TEST_F(OpponentTest, GoalsInPlayHandTheKickOffAndTheTurn) {
+    for (int scorer : {1, 2}) {
+        SCOPED_TRACE(scorer);
+        match::Match& g = start_at(kEasy);
+        rnd.lenient = true;
+        if (scorer == 1)
+            ball_to(g.z._W - 57, g.z._H / 2 + 21, 200, 0);
+        else
+            ball_to(57, g.z._H / 2 + 21, -200, 0);
+        h.frames(2);
+        ASSERT_EQ(scorer == 1 ? g.z.gol1 : g.z.gol2, 1);
+        EXPECT_TRUE(rnd.draws_in(500, 2000).empty());
+        h.advance(100);
+        EXPECT_EQ(g.holds(scorer == 1 ? 2 : 1)[6], 1);
+        EXPECT_EQ(rnd.draws_in(500, 2000).size(), scorer == 1 ? 1u : 0u);
+        rnd.lenient = false;
+        rnd.draws.clear();
+    }
+}
+
+// Hidden during an Easy delay, the press never comes; shown again, the
+// restore starts one fresh turn with fresh draws.
+TEST_F(OpponentTest, HideDuringAnEasyDelayThenOneFreshTurn) {
+    match::Match& g = start_at(kEasy);
+    give(4, 0);
+    rnd.expect(500, 2000, 2000);
+    rnd.expect(1, 10, 1);
+    match::computer_turn(g);
+    h.advance(1000);
+    go("scenes.test_away");
+    EXPECT_EQ(cabinet()["s_odnowaS2"], 0);
+    EXPECT_EQ(cabinet()["s_czymag2_4S2"], 1);
+    h.advance(3000);
+    expect_build();
+    rnd.expect(500, 2000, 700);
+    rnd.expect(1, 10, 2);
+    go(scene);
+    match::Match& g2 = m();
+    freeze();
+    EXPECT_EQ(last_of_log(4), seeded({"range 500 2000 -> 700", "range 1 10 -> 2"}));
+    EXPECT_EQ(g2.timers.pending(match::TimerUse::Turn), 1u);
+    h.advance(700);
+    EXPECT_TRUE(kicked_by_2());
+    EXPECT_EQ(g2.z.podanie, 1);
+    EXPECT_EQ(g2.z.ile_krokow, 24);
+    h.advance(3000);
+    EXPECT_EQ(g2.z.ile_krokow, 24);
+}
+
+// Suspended and resumed in place during a Hard wait: the resume cancels the
+// pending wait and the restore starts exactly one turn, which waits too.
+TEST_F(OpponentTest, SuspendAndResumeDuringAHardWaitGivesOneTurn) {
+    match::Match& g = start_at(kHard);
+    give(6, -12);  // far below the goalkeeper ("niz") and above his line: he waits
+    ASSERT_GT(g.pilkarz_2[6]->y, g.pilkarz_1[1]->y);
+    match::computer_turn(g);
+    h.advance(250);
+    h.suspend();
+    EXPECT_EQ(cabinet()["s_odnowaS2"], 0);
+    EXPECT_EQ(cabinet()["s_diff_level"], kHard);
+    h.resume();
+    EXPECT_EQ(cabinet()["s_odnowaS2"], 1);
+    EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
+    h.advance(1000);  // both the old and the new wait would have checked by now
+    EXPECT_EQ(vx(), 0);
+    g.pilkarz_2[6]->y = g.lists(2).home_y[6];
+    rnd.expect(1, 10, 1);
+    h.advance(500);
+    EXPECT_TRUE(kicked_by_2());
+    EXPECT_EQ(g.z.ile_krokow, 24);
+    h.advance(2000);
+    EXPECT_EQ(g.z.ile_krokow, 24);
+    EXPECT_TRUE(rnd.queue.empty());
+}
+
+// A restore with a team-2 holder, or with a restart that hands team 2 the
+// ball, starts one turn, from the state the whole replay leaves; one whose
+// restart ends the match, or that leaves team 2 nothing, starts none.
+TEST_F(OpponentTest, RestoreStartsOneTurnAtMost) {
+    struct Case {
+        const char* what;
+        Json changes;
+        int turns;
+    } cases[] = {
+        {"holder", {{"s_czymag2_8S2", 1}, {"pilkaVxS2", 0}, {"pilkaVyS2", 0}}, 1},
+        {"corner for 2", {{"s_rogS2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 4}}, 1},
+        {"throw-in to 2, then a corner for 1",
+         {{"s_autS2", 1}, {"s_ostatni_dotS2", 4}, {"s_lprawaS2", 1}, {"pilkaXS2", 700}, {"pilkaYS2", 90}},
+         1},
+        // The turn waits for the replay's end: the goal kick takes the throw-in's ball away again.
+        {"throw-in to 2, then a goal kick for 1",
+         {{"s_autS2", 1}, {"s_ostatni_dotS2", 4}, {"s_lewaS2", 1}, {"pilkaXS2", 700}, {"pilkaYS2", 90}},
+         0},
+        {"goal kick for 1 clears 2's hold", {{"s_czymag2_8S2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 25}}, 0},
+        {"no saved match", {{"s_czymag2_8S2", 1}, {"s_odnowaS2", 1}}, 0},
+        {"kicks spent", {{"s_czymag2_8S2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 4}, {"s_ilekrokowS2", 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_at(kHard);
+        go("scenes.test_away");
+        Json file = cabinet();
+        for (auto it = c.changes.begin(); it != c.changes.end(); ++it) file[it.key()] = it.value();
+        h.write_save_file("nazwa_save", file.dump());
+        rnd.lenient = true;
+        rnd.draws.clear();
+        go(scene);
+        match::Match& g = m();
+        // Hard: a turn either kicked at once (its pass draw) or waits.
+        const std::size_t turns = rnd.draws_in(1, 10).size() + g.timers.pending(match::TimerUse::Turn);
+        EXPECT_EQ(turns, std::size_t(c.turns));
+        rnd.lenient = false;
+    }
+}
+
+// A stored match whose kicks are spent (to 0, or past it) ends at its restore
+// when a restart is pending, and hands its score to the result screen.
+TEST_F(OpponentTest, StoredMatchWithKicksSpentEndsAtItsRestore) {
+    for (int left : {0, -1}) {
+        SCOPED_TRACE(left);
+        start_at(kEasy);
+        go("scenes.test_away");
+        Json file = cabinet();
+        file["s_ilekrokowS2"] = left;
+        file["s_autS2"] = 1;
+        file["gole1S2"] = 2;
+        file["gole2S2"] = 3;
+        h.write_save_file("nazwa_save", file.dump());
+        app().set_random_source(nullptr);
+        go(scene);
+        EXPECT_TRUE(m().ended());
+        const auto& r = app().scenes().requests().back();
+        EXPECT_EQ(r.name, "scenes.koniec_comp");
+        EXPECT_EQ(r.effect, "zoomInOutFade");
+        EXPECT_EQ(r.time_ms, 300);
+        EXPECT_EQ(cabinet()["gole1S2"], 2);
+        EXPECT_EQ(cabinet()["gole2S2"], 3);
+        EXPECT_EQ(message(), "");
+        go("scenes.test_away");
+    }
+}
+
+// The difficulty is read at every show: the saved one continues a match at
+// its level; a missing key plays Hard; an unreadable cabinet leaves Easy.
+TEST_F(OpponentTest, DifficultyReadAtEveryShow) {
+    match::Match& g = start_at(kHard);
+    EXPECT_FALSE(match::plays_easy(g));
+    go("scenes.test_away");
+    EXPECT_EQ(cabinet()["s_diff_level"], kHard);
+    EXPECT_EQ(cabinet()["s_odnowaS2"], 0);
+    app().set_random_source(nullptr);
+    go(scene);
+    EXPECT_FALSE(match::plays_easy(m()));
+    app().set_random_source(&rnd);
+    give(2, 0);
+    rnd.expect(1, 10, 1);
+    match::computer_turn(m());
+    EXPECT_TRUE(kicked_by_2());  // no Easy delay
+
+    struct Case {
+        const char* file;
+        bool easy;
+    } cases[] = {{R"({"s_diff_level": 1})", true}, {R"({"s_diff_level": 3})", false}, {R"({})", false},
+                 {"not a cabinet", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        go("scenes.test_away");
+        h.write_save_file("nazwa_save", c.file);
+        app().set_random_source(nullptr);
+        go(scene);
+        EXPECT_EQ(match::plays_easy(m()), c.easy);
+    }
+}
+
+}  // namespace
+}  // namespace match_test
