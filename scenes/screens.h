@@ -35,5 +35,13 @@ std::unique_ptr<platform::Scene> make_wc_pause();
 // Result (result_screens.h)
 std::unique_ptr<platform::Scene> make_koniec();
 std::unique_ptr<platform::Scene> make_koniec_comp();
+// Knockout pairings (pairing_screens.h)
+std::unique_ptr<platform::Scene> make_wc_jedczwa();
+std::unique_ptr<platform::Scene> make_wc_semi();
+std::unique_ptr<platform::Scene> make_wc_ft();
+// Knockout results and the podium (stage_result_screens.h)
+std::unique_ptr<platform::Scene> make_wc_koniec2();
+std::unique_ptr<platform::Scene> make_wc_koniec_smi();
+std::unique_ptr<platform::Scene> make_wc_koniec_ft();
 
 }  // namespace scenes

@@ -1,0 +1,71 @@
+#pragma once
+// The knockout frame: the one layout of the six knockout screens (the three
+// pairing screens and the three result screens). Background, the title
+// "World CUP", the stage's subtitle, one row per tie (flag, name, and on the
+// result screens the goals, either side of ":"), the user's nation in gold,
+// and "   <   " with the forward button at the bottom.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/color.h"
+#include "platform/random.h"
+#include "scenes/kit.h"
+#include "worldcup/random_source.h"
+#include "worldcup/records.h"
+
+namespace scenes::knockout {
+
+inline constexpr platform::Color kGold{255, 215, 0, 255};
+
+// `nation_name`: "Poland" .. "Australia"; empty for any number that is no nation.
+std::string nation_name(int nation);
+// `flag_image_path`: "images/pol.png"; empty for any number that is no nation.
+std::string flag_image_path(int nation);
+
+// The app's random source as the tournament draws from it.
+class AppRandom : public worldcup::RandomSource {
+public:
+    explicit AppRandom(platform::RandomSource& r) : r_(r) {}
+    void seed_with(std::uint32_t seed) override { r_.seed_with(seed); }
+    int range(int lo, int hi) override { return r_.range(lo, hi); }
+
+private:
+    platform::RandomSource& r_;
+};
+
+// How a screen lays its ties out: the subtitle (none on the final stage,
+// which labels its two rows "Final" and "3 place" instead), and where the
+// rows stand.
+struct tie_layout {
+    const char* subtitle;  // null: the final stage
+    bool goals;            // result screens show each tie's goals
+};
+
+// The forward button: "   Play   " and "   End   " are gold, 215 wide, label
+// 40; "   1/2   " and "   Finals   " white, 200 wide, label 35 like "   <   ".
+struct forward_button {
+    const char* label;
+    bool gold;
+};
+
+// A knockout screen: the kit's menu screen with the frame's drawing.
+class Frame : public kit::Screen<> {
+public:
+    explicit Frame(kit::look l) : Screen(l) {}
+
+protected:
+    // Background, title, subtitle (when any) and the two buttons.
+    void draw_knockout_screen(const char* subtitle, const forward_button& forward);
+    // The rows of `ties` (and the final stage's labels) at the layout's
+    // places; every side whose name is the user's nation's is gold.
+    void draw_ties(std::span<const worldcup::knockout_tie> ties, const tie_layout& layout, int user_nation);
+    // The podium of a settled final stage, under its rows.
+    void draw_podium(const worldcup::final_stage& finals);
+
+    // `user_nation` as the tournament screens read it: s_dr1_WC when the main
+    // cabinet loads (0, no nation, when it lacks a valid one); 1 when it does not.
+    int read_user_nation();
+};
+
+}  // namespace scenes::knockout
