@@ -4,14 +4,11 @@
 // "World CUP", the stage's subtitle, one row per tie (flag, name, and on the
 // result screens the goals, either side of ":"), the user's nation in gold,
 // and "   <   " with the forward button at the bottom.
-#include <cstdint>
 #include <span>
 #include <string>
 
 #include "platform/color.h"
-#include "platform/random.h"
 #include "scenes/kit.h"
-#include "worldcup/random_source.h"
 #include "worldcup/records.h"
 
 namespace scenes::knockout {
@@ -22,17 +19,6 @@ inline constexpr platform::Color kGold{255, 215, 0, 255};
 std::string nation_name(int nation);
 // `flag_image_path`: "images/pol.png"; empty for any number that is no nation.
 std::string flag_image_path(int nation);
-
-// The app's random source as the tournament draws from it.
-class AppRandom : public worldcup::RandomSource {
-public:
-    explicit AppRandom(platform::RandomSource& r) : r_(r) {}
-    void seed_with(std::uint32_t seed) override { r_.seed_with(seed); }
-    int range(int lo, int hi) override { return r_.range(lo, hi); }
-
-private:
-    platform::RandomSource& r_;
-};
 
 // How a screen lays its ties out: the subtitle (none on the final stage,
 // which labels its two rows "Final" and "3 place" instead), and where the

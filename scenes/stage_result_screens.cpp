@@ -52,7 +52,7 @@ private:
         platform::Store& store = app().store();
         const std::string flag_key = tf::decided_key(member_.stage);
         const int flag = tf::read_flag(store, flag_key);
-        knockout::AppRandom random(app().random());
+        tf::app_random random(app().random());
         const bool settled = worldcup::decide_knockout_stage(tournament_, member_.stage, flag, user_nation_,
                                                              match_goals_, app().clock_seconds(), random);
         if (!settled) return;
