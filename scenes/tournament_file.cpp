@@ -212,13 +212,15 @@ read_result read_tournament(platform::Store& store, tournament& t) {
     if (!store.read(nazwa_save_wc)) return result;
     result.loaded = true;
     read_key(store, s_stage, stage_from_json, t.stage, result);
+    // Results are by draw place: without their own draw they belong to no nation.
     read_result draw;
     read_key(store, s_grupy, groups_from_json, t.groups, draw);
-    if (draw.damaged) {
-        // Results are by draw place: without their draw they belong to no nation.
+    if (draw.damaged || !store.get(nazwa_save_wc, s_grupy)) {
         t.groups = groups{};
         t.results = all_group_results{};
-        result.damaged = true;
+        for (int group = 1; group <= kGroups; ++group)
+            draw.damaged = draw.damaged || store.get(nazwa_save_wc, save_gr_wyniki(group)).has_value();
+        result.damaged = result.damaged || draw.damaged;
     } else {
         for (int group = 1; group <= kGroups; ++group)
             read_key(store, save_gr_wyniki(group), group_results_from_json,

@@ -95,8 +95,9 @@ struct read_result {
     bool damaged = false;  // a key held a damaged value (its record kept its defaults)
 };
 // Loads nazwa_save_wc and puts every key it holds, checked, over the record's
-// value in `t`. A damaged draw also leaves the four group results at their
-// defaults (they are by draw place of that draw). A failed load changes nothing.
+// value in `t`. A damaged or missing draw also leaves the four group results
+// at their defaults (they are by draw place of that draw). A failed load
+// changes nothing.
 read_result read_tournament(platform::Store& store, worldcup::tournament& t);
 
 // The ten keys with their values, in the order a full store sets them.

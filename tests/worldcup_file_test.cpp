@@ -110,6 +110,7 @@ TEST_F(WorldcupFileTest, DamagedRecordsKeepTheirDefaultsAndNothingElseChanges) {
     };
     const Case cases[] = {
         {"draw of the wrong type", "s_grupy", "[1, 2, 3]"},
+        {"results without their draw", "s_grupy", "null"},
         {"draw with a nation twice", "s_grupy",
          R"({"gr1_dr1":9,"gr1_dr2":9,"gr1_dr3":16,"gr1_dr4":4,"gr2_dr1":5,"gr2_dr2":6,"gr2_dr3":7,"gr2_dr4":8,
              "gr3_dr1":1,"gr3_dr2":10,"gr3_dr3":11,"gr3_dr4":12,"gr4_dr1":13,"gr4_dr2":14,"gr4_dr3":15,"gr4_dr4":3})"},
