@@ -3,18 +3,18 @@
 // tournament; a knockout match never ends level.
 #include "match/opponent.h"
 #include "scenes/match_screen.h"
+#include "scenes/registry.h"
 #include "scenes/screens.h"
+#include "worldcup/routes.h"
 
 namespace scenes {
 
 namespace {
 
-// The result screen of the fixture's stage.
+// The result screen of the fixture's stage (the stage read is always 1 to 6).
 std::string result_scene(const match::Match& m) {
-    if (m.z.stage >= 6) return "scenes.wc_koniec_ft";
-    if (m.z.stage == 5) return "scenes.wc_koniec_smi";
-    if (m.z.stage == 4) return "scenes.wc_koniec2";
-    return "scenes.wc_koniec";
+    const std::string short_name = worldcup::results_scene(m.z.stage);
+    return scenes::full(short_name.empty() ? "wc_koniec" : short_name);
 }
 
 // A level knockout match plays on one kick at a time; the counter on screen

@@ -439,3 +439,38 @@ TEST_F(OpponentTest, DifficultyReadAtEveryShow) {
 
 }  // namespace
 }  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// The computer modes' kick sounds, each drawn after a seeding: three against
+// the computer, two in the World Cup, in their order.
+TEST_F(MatchTest, KickSoundsOfTheComputerModes) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"scenes.game_comp", {"fx/kop1.wav", "fx/kop3.wav", "fx/kop2.wav"}},
+        {"scenes.wc_game", {"fx/kop1.wav", "fx/kop3.wav"}},
+    };
+    ScriptedRandom rnd;
+    for (const Case& c : cases) {
+        for (int k = 1; k <= int(c.files.size()); ++k) {
+            SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(k));
+            app().set_random_source(nullptr);
+            go("scenes.test_away");
+            scene = c.scene;
+            start(Json::object());
+            app().set_random_source(&rnd);
+            rnd.log.clear();
+            rnd.expect(1, int(c.files.size()), k);
+            m().play_kick_sound();
+            EXPECT_EQ(rnd.log, (std::vector<std::string>{"seed 1", "range 1 " + std::to_string(c.files.size()) +
+                                                                          " -> " + std::to_string(k)}));
+            EXPECT_EQ(h.audio().playing_path(2), c.files[k - 1]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace match_test
