@@ -1,0 +1,285 @@
+// The World Cup on the whole headless game, through the real screens and the
+// real World Cup match: the user's matches are played against the computer
+// (the test nudges the ball into a goal near the end to choose the winner),
+// the tournament's own draws come from a scripted source, and both cabinets
+// are checked at every stage.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "match/engine.h"
+#include "platform/display.h"
+#include "platform/random.h"
+#include "scenes/tournament_file.h"
+#include "worldcup_draws.h"
+
+namespace {
+
+using platform::Json;
+using scenes::full;
+namespace tf = scenes::tournament_file;
+
+// The match draws from the app's generator; every other draw (the
+// tournament's) from the script. A result screen's create runs while the
+// match is still held, so the match's draws are those made while it is held
+// and no result screen is.
+struct SplitRandom : platform::RandomSource {
+    explicit SplitRandom(platform::App& a) : app(a) {}
+    platform::App& app;
+    ScriptedRandom tournament;
+    platform::Random match{11};
+
+    bool for_match() const {
+        const platform::SceneManager& s = app.scenes();
+        if (!s.held(full("wc_game"))) return false;
+        for (const char* r : {"wc_koniec", "wc_koniec2", "wc_koniec_smi", "wc_koniec_ft"})
+            if (s.held(full(r))) return false;
+        return true;
+    }
+    void seed_with(std::uint32_t seed) override {
+        if (for_match()) {
+            match.seed_with(seed);
+        } else {
+            tournament.seed_with(seed);
+        }
+    }
+    int range(int lo, int hi) override { return for_match() ? match.range(lo, hi) : tournament.range(lo, hi); }
+};
+
+// A tie settled by the script: the left side wins w : w - m, or the right side.
+void left_wins(ScriptedRandom& r, int w, int m) { worldcup_draws::won_match(r, 12, 0, 5, 11, 5, w, m); }
+void right_wins(ScriptedRandom& r, int w, int m) { worldcup_draws::won_match(r, 0, 12, 5, 11, 5, w, m); }
+
+struct Score {
+    int user = 0, opponent = 0;
+};
+
+struct WorldCup {
+    Game g;
+    platform::Headless& h = g.h;
+    SplitRandom random{g.app()};
+
+    WorldCup() { g.app().set_random_source(&random); }
+
+    Json main_file() { return g.save(); }
+    Json wc_file() { return h.save_file("nazwa_save_wc"); }
+    std::string text(const std::string& name) {
+        auto* t = dynamic_cast<platform::Text*>(h.find(name));
+        return t ? t->text() : "<none>";
+    }
+    void press(const std::string& button, const std::string& arrives) {
+        ASSERT_TRUE(h.press(button)) << button << " on " << h.scene();
+        g.settle();
+        ASSERT_EQ(h.scene(), full(arrives)) << "after " << button;
+    }
+    match::Match* match() {
+        auto* s = dynamic_cast<match::MatchScene*>(g.scenes().held(full("wc_game")));
+        return s ? s->match() : nullptr;
+    }
+
+    // Plays the match on screen to its end: a press every 100 ms, pass and
+    // shot in turn; with few kicks left and the wrong side ahead (or level),
+    // the ball goes into the goal of the side that must lose. Gives the score
+    // the match ended at.
+    Score play(bool user_wins) {
+        Score s;
+        int presses = 0;
+        const double limit = h.app().now_ms() + 20 * 60 * 1000;
+        while (h.scene() == full("wc_game") && h.app().now_ms() < limit) {
+            match::Match* m = match();
+            if (m && m->acting() && g.scenes().current_ready()) {
+                s = {m->z.gol1, m->z.gol2};
+                const bool as_wanted = user_wins ? m->z.gol1 > m->z.gol2 : m->z.gol1 < m->z.gol2;
+                if (m->z.ile_krokow <= 4 && !as_wanted && m->z.jestgol == 0) {
+                    const double x = user_wins ? m->z._W - 57 : 57;
+                    m->ball->body()->set_position(x, m->z._H / 2 + 21);
+                    m->ball->body()->set_velocity(user_wins ? 200 : -200, 0);
+                } else {
+                    h.press(presses++ % 2 ? "buttonLG_wcisniety" : "buttonLN_wcisniety");
+                }
+            }
+            h.advance(100);
+            if (match() == m && m) s = {m->z.gol1, m->z.gol2};
+        }
+        EXPECT_NE(h.scene(), full("wc_game")) << "the match never ended";
+        g.settle();
+        return s;
+    }
+};
+
+Json tie(int gl, int gr, int nl, int nr) { return Json::array({gl, gr, nl, nr}); }
+
+// The tournament as the group stage leaves it: groups in draw order 1-16,
+// every group fixture played, the quarter-finals paired, stage 4.
+void group_stage_over(WorldCup& w, int user, const Json& awans) {
+    worldcup::tournament t;
+    for (auto& r : t.results) r.kto_wygral = {0, 0, 0, 0, 0, 0};
+    t.stage = 4;
+    tf::write_tournament(w.g.app().store(), t);
+    Json wc = w.wc_file();
+    wc["s_quarter"] = Json::array({tie(0, 0, 2, 6), tie(0, 0, 1, 5), tie(0, 0, 9, 14), tie(0, 0, 11, 13)});
+    wc["s_awans"] = awans;
+    w.h.write_save_file("nazwa_save_wc", wc.dump());
+    w.h.write_save_file("nazwa_save", Json{{"s_dr1_WC", user},
+                                           {"s_diff_levelWC", 1},
+                                           {"s_odnowa_WC", 0},
+                                           {"s_mecz_pausa_WC", 1},
+                                           {"s_czy_losowano_quarter", 0},
+                                           {"s_czy_losowano_semi", 0},
+                                           {"s_czy_losowano_final", 0}}
+                                          .dump());
+}
+
+// What every result screen leaves in the main cabinet once shown.
+void expect_hand_over_cleared(WorldCup& w, const char* decided_key) {
+    const Json m = w.main_file();
+    EXPECT_EQ(m[decided_key], 1);
+    EXPECT_EQ(m["gole1WC"], 0);
+    EXPECT_EQ(m["gole2WC"], 0);
+}
+
+// After "   End   ": the tournament closed, and the World Cup button leads
+// to the difficulty screen of a new one.
+void expect_closed_and_new(WorldCup& w, const Json& finished) {
+    const Json m = w.main_file();
+    EXPECT_EQ(m["s_odnowa_WC"], 1);
+    EXPECT_EQ(m["s_mecz_pausa_WC"], 1);
+    EXPECT_EQ(m["s_czy_losowano_quarter"], 0);
+    EXPECT_EQ(m["s_czy_losowano_semi"], 0);
+    EXPECT_EQ(m["s_czy_losowano_final"], 0);
+    EXPECT_EQ(w.wc_file(), finished) << "the finished tournament stays until a new draw";
+    w.press("wc", "wc_diff");
+}
+
+// Brazil (5) wins its three knockout matches on the pitch; the script settles
+// the other ties.
+TEST(WorldCupEndToEnd, KnockoutsWonToThePodiumAndEnd) {
+    WorldCup w;
+    group_stage_over(w, 5, Json::array({1, 0, 0}));
+    w.g.start_menu();
+    ScriptedRandom& r = w.random.tournament;
+
+    // Quarter-finals: Brazil on the right against Poland.
+    w.g.scenes().go_to(full("wc_jedczwa"), "zoomInOutFade", 300);
+    w.g.settle();
+    ASSERT_EQ(w.h.scene(), full("wc_jedczwa"));
+    EXPECT_EQ(w.wc_file()["s_stage"], 4);
+    w.press("nex", "wc_game");
+    EXPECT_EQ(w.main_file()["nr_druzyny2WC"], 1);
+    left_wins(r, 2, 1);   // Germany 2:1 Argentina
+    left_wins(r, 3, 3);   // Poland - Brazil, simulated, then the user's score
+    right_wins(r, 1, 1);  // USA 0:1 Korea
+    left_wins(r, 4, 2);   // England 4:2 Ghana
+    const Score qf = w.play(true);
+    ASSERT_EQ(w.h.scene(), full("wc_koniec2"));
+    EXPECT_GT(qf.user, qf.opponent);
+    EXPECT_TRUE(r.queue.empty());
+    EXPECT_EQ(r.seeds.size(), 1u);
+    Json wc = w.wc_file();
+    EXPECT_EQ(wc["s_quarter"], Json::array({tie(2, 1, 2, 6), tie(qf.opponent, qf.user, 1, 5), tie(0, 1, 9, 14),
+                                            tie(4, 2, 11, 13)}));
+    EXPECT_EQ(wc["s_semi"], Json::array({tie(0, 0, 2, 5), tie(0, 0, 14, 11)}));
+    EXPECT_EQ(wc["s_awans"], Json::array({1, 1, 0}));
+    expect_hand_over_cleared(w, "s_czy_losowano_quarter");
+    EXPECT_EQ(w.main_file()["s_odnowa_mecz_WC"], 1);
+    EXPECT_EQ(w.text("tie2_right_goals"), std::to_string(qf.user));
+
+    // Semi-finals: Brazil on the right against Germany.
+    w.press("nex", "wc_semi");
+    EXPECT_EQ(w.wc_file()["s_stage"], 5);
+    w.press("nex", "wc_game");
+    EXPECT_EQ(w.main_file()["nr_druzyny2WC"], 2);
+    left_wins(r, 1, 1);  // Germany - Brazil, simulated
+    left_wins(r, 2, 2);  // Korea 2:0 England
+    const Score sf = w.play(true);
+    ASSERT_EQ(w.h.scene(), full("wc_koniec_smi"));
+    wc = w.wc_file();
+    EXPECT_EQ(wc["s_semi"], Json::array({tie(sf.opponent, sf.user, 2, 5), tie(2, 0, 14, 11)}));
+    EXPECT_EQ(wc["s_final"], Json::array({tie(0, 0, 5, 14), tie(0, 0, 2, 11)}));
+    EXPECT_EQ(wc["s_awans"], Json::array({1, 1, 1}));
+    EXPECT_EQ(wc["s_quarter"][1], tie(qf.opponent, qf.user, 1, 5)) << "the quarter-finals stand";
+    expect_hand_over_cleared(w, "s_czy_losowano_semi");
+
+    // The final: Brazil on the left against Korea.
+    w.press("nex", "wc_ft");
+    EXPECT_EQ(w.wc_file()["s_stage"], 6);
+    w.press("nex", "wc_game");
+    EXPECT_EQ(w.main_file()["nr_druzyny2WC"], 14);
+    right_wins(r, 1, 1);  // the final, simulated
+    right_wins(r, 3, 2);  // Germany 1:3 England
+    const Score f = w.play(true);
+    ASSERT_EQ(w.h.scene(), full("wc_koniec_ft"));
+    wc = w.wc_file();
+    EXPECT_EQ(wc["s_final"], Json::array({tie(f.user, f.opponent, 5, 14), tie(1, 3, 2, 11)}));
+    expect_hand_over_cleared(w, "s_czy_losowano_final");
+    EXPECT_EQ(w.text("podium1_name"), "Brazil");
+    EXPECT_EQ(w.text("podium2_name"), "Korea Rep.");
+    EXPECT_EQ(w.text("podium3_name"), "England");
+
+    // Back through the decided stages: stored results, no draw.
+    const std::size_t draws = r.draws.size();
+    w.press("pre", "wc_koniec_smi");
+    EXPECT_EQ(w.text("tie1_right_goals"), std::to_string(sf.user));
+    w.press("nex", "wc_koniec_ft");
+    EXPECT_EQ(r.draws.size(), draws);
+    EXPECT_EQ(w.wc_file()["s_final"], wc["s_final"]);
+
+    w.press("nex", "start");
+    expect_closed_and_new(w, w.wc_file());
+}
+
+// Japan (15) is out: every knockout tie is the script's, the screens lead
+// through the stages without a match, and nothing is gold.
+TEST(WorldCupEndToEnd, KnockoutsFollowedWithoutTheUser) {
+    WorldCup w;
+    group_stage_over(w, 15, Json::array({0, 0, 0}));
+    w.g.start_menu();
+    ScriptedRandom& r = w.random.tournament;
+
+    w.g.scenes().go_to(full("wc_jedczwa"), "zoomInOutFade", 300);
+    w.g.settle();
+    left_wins(r, 1, 1);   // Germany 1:0 Argentina
+    right_wins(r, 2, 1);  // Poland 1:2 Brazil
+    left_wins(r, 3, 1);   // USA 3:2 Korea
+    right_wins(r, 1, 4);  // England 0:1 Ghana
+    w.press("nex", "wc_koniec2");
+    Json wc = w.wc_file();
+    EXPECT_EQ(wc["s_quarter"], Json::array({tie(1, 0, 2, 6), tie(1, 2, 1, 5), tie(3, 2, 9, 14), tie(0, 1, 11, 13)}));
+    EXPECT_EQ(wc["s_semi"], Json::array({tie(0, 0, 2, 5), tie(0, 0, 9, 13)}));
+    EXPECT_EQ(wc["s_awans"], Json::array({0, 0, 0}));
+    expect_hand_over_cleared(w, "s_czy_losowano_quarter");
+    for (const char* side : {"tie1_left_name", "tie2_right_name", "tie3_left_name", "tie4_right_name"})
+        EXPECT_EQ(dynamic_cast<platform::Text*>(w.h.find(side))->color, (platform::Color{255, 255, 255, 255}));
+
+    w.press("nex", "wc_semi");
+    EXPECT_EQ(w.wc_file()["s_stage"], 5);
+    right_wins(r, 2, 1);  // Germany 1:2 Brazil
+    left_wins(r, 1, 3);   // USA 1:0 Ghana
+    w.press("nex", "wc_koniec_smi");
+    wc = w.wc_file();
+    EXPECT_EQ(wc["s_semi"], Json::array({tie(1, 2, 2, 5), tie(1, 0, 9, 13)}));
+    EXPECT_EQ(wc["s_final"], Json::array({tie(0, 0, 5, 9), tie(0, 0, 2, 13)}));
+    expect_hand_over_cleared(w, "s_czy_losowano_semi");
+
+    w.press("nex", "wc_ft");
+    EXPECT_EQ(w.wc_file()["s_stage"], 6);
+    left_wins(r, 5, 5);  // Brazil 5:0 USA
+    left_wins(r, 2, 1);  // Germany 2:1 Ghana
+    w.press("nex", "wc_koniec_ft");
+    wc = w.wc_file();
+    EXPECT_EQ(wc["s_final"], Json::array({tie(5, 0, 5, 9), tie(2, 1, 2, 13)}));
+    expect_hand_over_cleared(w, "s_czy_losowano_final");
+    EXPECT_EQ(w.text("podium1_name"), "Brazil");
+    EXPECT_EQ(w.text("podium2_name"), "USA");
+    EXPECT_EQ(w.text("podium3_name"), "Germany");
+    EXPECT_EQ(r.seeds.size(), 3u);
+    EXPECT_EQ(r.draws.size(), 48u);
+    EXPECT_TRUE(r.queue.empty());
+    EXPECT_FALSE(w.main_file().contains("nr_druzyny2WC")) << "no match was played";
+
+    w.press("nex", "start");
+    expect_closed_and_new(w, w.wc_file());
+}
+
+}  // namespace
