@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "menus_fixture.h"
+#include "scenes/screens.h"
 #include "scenes/tournament_file.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
@@ -629,10 +630,12 @@ TEST(KnockoutScreens, BackKeyFromEveryTournamentScreen) {
         {"wc_jedczwa", "wc_grupa"}, {"wc_semi", "wc_grupa"},      {"wc_ft", "wc_grupa"},
         {"wc_koniec2", "wc_grupa"}, {"wc_koniec_smi", "wc_grupa"}, {"wc_koniec_ft", "wc_grupa"},
         {"wc_diff", "start"},       {"wc_wyb", "start"},           {"wc_pause", "start"},
+        {"wc_game", "wc_pause"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         KnockoutGame g;
+        g.scenes().register_scene(full("wc_game"), scenes::make_wc_game);
         g.random.lenient = true;
         g.write_tournament(all_settled());
         g.write_main(R"({"s_dr1_WC":1,"s_czy_losowano_quarter":1,"s_czy_losowano_semi":1,"s_czy_losowano_final":1})");
