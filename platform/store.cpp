@@ -1,10 +1,12 @@
 #include "platform/store.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -29,15 +31,36 @@ fs::path with_suffix(const fs::path& p, const char* suffix) {
     return r;
 }
 
-// Writes `text` to `path` and forces it to the disk before returning.
-bool write_durably(const fs::path& path, const std::string& text) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
+// Writes `text` to a new file of its own beside `file`: a unique name,
+// created exclusively, so two instances of the game on one folder never
+// write into each other's temporary file. The text is on the disk before
+// the path of the file is returned (empty on failure, nothing left behind).
+fs::path write_temporary(const fs::path& file, const std::string& text) {
+    std::string name = file.string() + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return {};
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(name.c_str());
+        return {};
+    }
+    return name;
+}
+
+// The rename itself reaches the disk only with the folder.
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // No save of ours nests anywhere near this deep. The JSON library copies and
@@ -65,17 +88,20 @@ bool Store::load(const std::string& cabinet) {
     if (refuse(cabinet, "load") || folder_.empty()) return false;
     const fs::path file = file_of(cabinet);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
+    const fs::file_status st = fs::status(file, ec);
+    if (st.type() == fs::file_type::not_found) return false;  // no file: nothing to keep
+    // Something is there that cannot be read (a folder, no permission, an
+    // I/O error): it is kept aside as a damaged file is, never overwritten.
+    auto unreadable = [&] {
+        log_error("store: cannot read " + file.string() + "; it will be kept as .bad");
+        damaged_.insert(cabinet);
+        return false;
+    };
+    if (ec || st.type() != fs::file_type::regular) return unreadable();
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log_error("store: cannot read " + file.string());
-        return false;
-    }
+    if (!in) return unreadable();
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        log_error("store: cannot read " + file.string());
-        return false;
-    }
+    if (in.bad()) return unreadable();
     bool too_deep = false;
     const Json::parser_callback_t depth_check = [&too_deep](int depth, Json::parse_event_t, Json&) {
         if (depth > kMaxDepth) too_deep = true;
@@ -128,15 +154,14 @@ bool Store::save(const std::string& cabinet) {
     if (it == held_.end()) return false;
 
     const fs::path file = file_of(cabinet);
-    const fs::path tmp = with_suffix(file, ".tmp");
     const std::string text = it->second.dump(-1, ' ', false, Json::error_handler_t::replace);
     std::error_code ec;
-    if (!write_durably(tmp, text)) {
-        log_error("store: cannot write " + tmp.string());
-        fs::remove(tmp, ec);
+    const fs::path tmp = write_temporary(file, text);
+    if (tmp.empty()) {
+        log_error("store: cannot write a temporary file beside " + file.string());
         return false;
     }
-    if (damaged_.count(cabinet) && fs::exists(file, ec)) {
+    if (damaged_.count(cabinet) && fs::exists(fs::symlink_status(file, ec))) {
         const fs::path bad = with_suffix(file, ".bad");
         fs::rename(file, bad, ec);  // replaces an older .bad
         if (ec) {
@@ -153,6 +178,7 @@ bool Store::save(const std::string& cabinet) {
         fs::remove(tmp, ec);
         return false;
     }
+    sync_folder(folder_);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Cabinets of key/value pairs, each kept as one JSON object in
 // "<cabinet>.txt" in the documents folder. One held copy per cabinet for
-// the whole run. Saves are atomic (temporary file, flush, rename). A file
-// that is not a JSON object (or is nested deeper than any save could be)
-// reads as a failed load and is kept aside as "<cabinet>.txt.bad" before the
-// next save replaces it.
+// the whole run. Saves are atomic: a temporary file of the save's own (a
+// unique name in the same folder), flushed to the disk, renamed over the old
+// one. A file that is not a JSON object (or is nested deeper than any save
+// could be), or that is there but cannot be read, reads as a failed load and
+// is kept aside as "<cabinet>.txt.bad" before the next save replaces it; if
+// it cannot be kept aside, that save fails and leaves it be.
 #include <filesystem>
 #include <initializer_list>
 #include <map>

@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/log.h"
 #include "temp_folder.h"
@@ -37,6 +42,26 @@ protected:
     Store store{dir.path};
     fs::path file() const { return dir.path / (kMain + ".txt"); }
     Json file_json() const { return Json::parse(read_text(file())); }
+    std::set<std::string> entries() const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir.path)) out.insert(e.path().filename().string());
+        return out;
+    }
+};
+
+// No file can be opened while this lives (the process is at its limit of
+// open files), the way a full system refuses them; root cannot get round it.
+struct NoFileCanBeOpened {
+    rlimit old{};
+    NoFileCanBeOpened() {
+        getrlimit(RLIMIT_NOFILE, &old);
+        const int lowest_free = ::open("/dev/null", O_RDONLY);
+        ::close(lowest_free);
+        rlimit r = old;
+        r.rlim_cur = static_cast<rlim_t>(lowest_free);
+        setrlimit(RLIMIT_NOFILE, &r);
+    }
+    ~NoFileCanBeOpened() { setrlimit(RLIMIT_NOFILE, &old); }
 };
 
 TEST_F(StoreTest, OperationsAsTheScreensRelyOnThem) {
@@ -52,7 +77,7 @@ TEST_F(StoreTest, OperationsAsTheScreensRelyOnThem) {
     EXPECT_TRUE(store.set(kMain, "s_sound_on", 0));
     EXPECT_TRUE(store.save(kMain));
     EXPECT_EQ(file_json(), Json({{"s_sound_on", 0}}));
-    EXPECT_FALSE(fs::exists(dir.path / "nazwa_save.txt.tmp"));
+    EXPECT_EQ(entries(), std::set<std::string>{"nazwa_save.txt"}) << "no temporary file left";
 
     // A value set and not saved is lost at the next load.
     EXPECT_TRUE(store.set(kMain, "s_music_on", 0));
@@ -145,9 +170,12 @@ TEST_F(StoreTest, SaveThatCannotWriteLeavesTheFileAsItWas) {
     write_text(file(), R"({"a":1})");
     ASSERT_TRUE(store.load(kMain));
     store.set(kMain, "a", 2);
-    fs::create_directory(dir.path / "nazwa_save.txt.tmp");  // the temporary file cannot be opened
-    EXPECT_FALSE(store.save(kMain));
+    {
+        NoFileCanBeOpened full;  // the temporary file cannot be made
+        EXPECT_FALSE(store.save(kMain));
+    }
     EXPECT_EQ(read_text(file()), R"({"a":1})");
+    EXPECT_EQ(entries(), std::set<std::string>{"nazwa_save.txt"});
 
     // A documents folder whose parent is a plain file.
     write_text(dir.path / "plain", "x");
@@ -177,6 +205,66 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideAndTheNextWriteWorks) {
         EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad"), text);
         EXPECT_EQ(Json::parse(read_text(d.path / "nazwa_save.txt")), Json({{"s_music_on", 0}}));
         EXPECT_TRUE(s.load(kMain));
+    }
+}
+
+// Fault mended: a file that is there but cannot be opened or read (a folder
+// in its place, no read permission) was overwritten by the next write with
+// only that write's keys. It is kept aside as a damaged file is; when it
+// cannot be kept aside, the write fails and leaves it be.
+TEST_F(StoreTest, FolderInTheFilesPlaceIsKeptAsideNeverOverwritten) {
+    fs::create_directory(file());
+    write_text(file() / "inside", "the player's");
+    EXPECT_FALSE(store.load(kMain));
+    store.write(kMain, {{"s_music_on", 0}});
+    EXPECT_EQ(read_text(dir.path / "nazwa_save.txt.bad" / "inside"), "the player's");
+    EXPECT_EQ(file_json(), Json({{"s_music_on", 0}}));
+}
+
+TEST_F(StoreTest, FileWithoutReadPermissionIsKeptAside) {
+    Store next_run(dir.path);
+    write_text(file(), R"({"gole1":3})");
+    fs::permissions(file(), fs::perms::none);
+    if (std::ifstream(file()).good()) GTEST_SKIP() << "running as root: every file can be read";
+    EXPECT_FALSE(next_run.load(kMain));
+    next_run.write(kMain, {{"s_music_on", 1}});
+    fs::permissions(dir.path / "nazwa_save.txt.bad", fs::perms::owner_read);
+    EXPECT_EQ(read_text(dir.path / "nazwa_save.txt.bad"), R"({"gole1":3})");
+    EXPECT_EQ(file_json(), Json({{"s_music_on", 1}}));
+}
+
+TEST_F(StoreTest, UnreadableFileThatCannotBeKeptAsideStays) {
+    fs::create_directory(file());
+    write_text(file() / "inside", "the player's");
+    fs::create_directory(dir.path / "nazwa_save.txt.bad");  // an older one, which a folder cannot replace
+    write_text(dir.path / "nazwa_save.txt.bad" / "older", "x");
+    EXPECT_FALSE(store.load(kMain));
+    EXPECT_TRUE(store.create(kMain));
+    EXPECT_TRUE(store.set(kMain, "s_music_on", 0));
+    EXPECT_FALSE(store.save(kMain));
+    EXPECT_EQ(read_text(file() / "inside"), "the player's");
+    EXPECT_EQ(entries(), (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.bad"}));
+}
+
+// Fault mended: every save used the one temporary name "<cabinet>.txt.tmp",
+// so two instances of the game on one folder truncated each other's
+// temporary file and renamed an empty one into place. A save now writes a
+// temporary file of its own and leaves any other alone.
+TEST_F(StoreTest, SaveLeavesAnotherInstancesTemporaryFileAlone) {
+    const std::string theirs = R"({"s_sound_on":0,"gole1":2})";
+    write_text(dir.path / "nazwa_save.txt.tmp", theirs);  // the other window's, written and flushed
+    for (int i = 0; i < 3; ++i) store.write(kMain, {{"s_music_on", i}});
+    EXPECT_EQ(read_text(dir.path / "nazwa_save.txt.tmp"), theirs);
+    EXPECT_EQ(file_json(), Json({{"s_music_on", 2}}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.tmp"}));
+
+    // Two stores on one folder, writing in turn: each file read is whole.
+    Store other(dir.path);
+    for (int i = 0; i < 20; ++i) {
+        (i % 2 ? other : store).write(kMain, {{"n", i}});
+        Store reader(dir.path);
+        ASSERT_TRUE(reader.load(kMain)) << i;
+        EXPECT_EQ(reader.get_int(kMain, "n", 0, 99), i);
     }
 }
 
