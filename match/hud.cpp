@@ -47,7 +47,8 @@ void Match::load_match_sounds() {
 void Match::load_sound_setting() {
     auto& store = app_.store();
     if (!store.read(z.nazwa_save)) return;
-    z.sound_on = store.get_number(z.nazwa_save, z.save_sound_on).value_or(1);
+    // The menus' rule: missing is on, and only exactly 1 is on.
+    z.sound_on = store.get_switch(z.nazwa_save, z.save_sound_on) ? 1 : 0;
 }
 
 void Match::create_hud() {

@@ -214,6 +214,11 @@ std::optional<long long> Store::get_int(const std::string& cabinet, const std::s
     return n;
 }
 
+bool Store::get_switch(const std::string& cabinet, const std::string& key) const {
+    const auto v = get_number(cabinet, key);
+    return !v || *v == 1;
+}
+
 void Store::write(const std::string& cabinet, const KeyValues& values) {
     if (refuse(cabinet, "write")) return;
     const bool ready = load(cabinet) || create(cabinet) || held_.count(cabinet) != 0;

@@ -45,6 +45,10 @@ public:
     std::optional<long long> get_int(const std::string& cabinet, const std::string& key, long long lo,
                                      long long hi) const;
 
+    // An on/off setting: on when the key reads as missing or holds exactly 1,
+    // off for any other number (0, 7, 0.5).
+    bool get_switch(const std::string& cabinet, const std::string& key) const;
+
     // Write protocol: load, create if that failed, set every key, save.
     // A copy held while the file is missing (a save failed earlier) takes the
     // keys and is saved again. Results are not reported.

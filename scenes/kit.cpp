@@ -12,9 +12,9 @@ platform::Color rgb(int r, int g, int b) {
                            255};
 }
 
-// A flag of the settings: 0 or 1; anything else (missing, text, 7) reads as on.
+// The match reads s_sound_on by the same rule.
 int read_flag(const platform::Store& store, const std::string& cabinet, const std::string& key) {
-    return static_cast<int>(store.get_int(cabinet, key, 0, 1).value_or(1));
+    return store.get_switch(cabinet, key) ? 1 : 0;
 }
 
 }  // namespace

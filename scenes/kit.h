@@ -74,9 +74,10 @@ struct sounds {
 };
 sounds load_sounds(platform::App& app, bool holds_music);
 
-// Reads s_sound_on and s_music_on into `s` (missing: 1; a failed load keeps
-// the record as it is), then plays the menu music on channel 7 when music is
-// on and the screen holds it, or stops channel 7 when music is off.
+// Reads s_sound_on and s_music_on into `s` (1 when missing or exactly 1, else
+// 0, the rule the match reads s_sound_on by; a failed load keeps the record
+// as it is), then plays the menu music on channel 7 when music is on and the
+// screen holds it, or stops channel 7 when music is off.
 void load_audio_settings(platform::App& app, settings& s, const sounds& snd);
 // The click on channel 6, only while sound is on.
 void play_click(platform::App& app, const settings& s, const sounds& snd);

@@ -30,7 +30,8 @@ TEST(Kit, LoadAudioSettings) {
         {R"({"s_sound_on":0,"s_music_on":0,"s_odnowa":0})", 0, 0},
         {R"({"s_sound_on":1.0,"s_music_on":1})", 1, 1},
         {R"({"s_sound_on":"0","s_music_on":[0]})", 1, 1},  // wrong types read as missing
-        {R"({"s_sound_on":7,"s_music_on":-1})", 1, 1},     // not a flag: missing
+        {R"({"s_sound_on":7,"s_music_on":-1})", 0, 0},     // on only at exactly 1
+        {R"({"s_sound_on":0.5,"s_music_on":null})", 0, 1},
         {"not json {", 1, 1},
         {"[0, 0]", 1, 1},
     };
