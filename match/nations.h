@@ -20,15 +20,22 @@ struct NationRow {
     const char* nazwa_druz = "";  // the name shown above the pitch
     const char* sheet_word = "";  // names the player sheets "images/pilkarz_<word><i>.png"
     const char* badge_word = "";  // names the badges "images/player_<word><i>.png"
+    // The name as the continue, result and tournament screens show it: in
+    // capitals, but nation 5 has always read "BRAZIl" there.
+    const char* name_upper = "";
     const char* flag_code = "";   // names the flag "images/<code>.png"
 };
 
 // The row of nation n, or null for any n outside 1..16 (a side with no nation).
 const NationRow* nation_row(int n);
 
-// The name in capitals, as the menus show it ("KOREA REP."); "POLAND" for any
-// number outside 1..16, a side with no nation included.
+// The name as the continue, result and tournament screens show it
+// (`name_upper`: "KOREA REP.", "BRAZIl"); "POLAND" for any number outside
+// 1..16, a side with no nation included.
 std::string nation_name_upper(int n);
+// The name all in capitals, as the selection screens show it ("BRAZIL");
+// empty outside 1..16.
+std::string nation_name_capitals(int n);
 
 // Badge every player wears until his nation's badges are set, and for good
 // when his side has no nation.

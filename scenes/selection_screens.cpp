@@ -102,7 +102,7 @@ private:
         for (int n = 1; n <= match::kNationCount; ++n) {
             if (name == kGrid[n - 1].button) {
                 chosen_team_ = n;
-                chosen_name_text_->set_text(match::nation_name_upper(n));
+                chosen_name_text_->set_text(match::nation_name_capitals(n));
             }
         }
         save_team_choice();

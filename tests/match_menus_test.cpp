@@ -55,7 +55,7 @@ TEST_F(Menus, ContinueRows) {
     };
     const Case cases[] = {
         {"cont", R"({"nr_druzyny": 5, "nr_druzyny2": 14, "gole1": 2, "gole2": 1})",
-         {"BRAZIL", "2", ":", "1", "KOREA REP."}},
+         {"BRAZIl", "2", ":", "1", "KOREA REP."}},
         {"cont_comp", R"({"nr_druzynyS2": 16, "nr_druzyny2S2": 3.0, "gole1S2": 0, "gole2S2": 4,
                           "nr_druzyny": 7, "gole1": 9})",
          {"AUSTRALIA", "0", ":", "4", "SPAIN"}},
@@ -191,7 +191,7 @@ TEST_F(Menus, ResultColours) {
         platform::Color colours[2];
     };
     const Case cases[] = {
-        {"koniec", R"({"nr_druzyny": 5, "nr_druzyny2": 2, "gole1": 3, "gole2": 1})", {"BRAZIL", "GERMANY"},
+        {"koniec", R"({"nr_druzyny": 5, "nr_druzyny2": 2, "gole1": 3, "gole2": 1})", {"BRAZIl", "GERMANY"},
          {winner, loser}},
         {"koniec", R"({"nr_druzyny": 8, "nr_druzyny2": 8, "gole1": 0, "gole2": 2})", {"PORTUGAL", "PORTUGAL"},
          {loser, winner}},
