@@ -77,6 +77,9 @@ struct Hud {
 
 double distance(double x1, double y1, double x2, double y2);
 
+// The nation number under `key`, or the side's `fallback` when the key names no nation.
+int side_nation(const platform::Store& store, const std::string& cabinet, const std::string& key, int fallback);
+
 class Match {
 public:
     Match(platform::App& app, platform::Group& view, const MatchMode& mode);

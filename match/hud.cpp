@@ -91,13 +91,8 @@ void Match::create_hud() {
 }
 
 void Match::set_team_names() {
-    // A side with no nation has no name: its text stays empty.
-    auto name = [](const std::optional<int>& n) {
-        const NationRow* row = n ? nation_row(*n) : nullptr;
-        return std::string(row ? row->nazwa_druz : "");
-    };
-    hud.name_1->set_text(name(z.ktora_druzyna1));
-    hud.name_2->set_text(name(z.ktora_druzyna2));
+    hud.name_1->set_text(nation_row(z.ktora_druzyna1)->nazwa_druz);
+    hud.name_2->set_text(nation_row(z.ktora_druzyna2)->nazwa_druz);
 }
 
 void Match::create_kick_counter(platform::Group& view) {

@@ -31,7 +31,6 @@ public:
     double clamped(const std::string& key, double fresh, double lo, double hi) const {
         return std::clamp(number(key, fresh), lo, hi);
     }
-    bool has(const std::string& key) const { return store_.get(cabinet_, key).has_value(); }
 
 private:
     const platform::Store& store_;
@@ -57,9 +56,8 @@ void Match::save_match() {
     kv.emplace_back(z.save_ostdot, z.ostatni_dot);
     kv.emplace_back(z.save_g1, z.gol1);
     kv.emplace_back(z.save_g2, z.gol2);
-    // A side without a nation has nothing to write (never a null).
-    if (mode_.team1_saved && z.ktora_druzyna1) kv.emplace_back(z.save_dr1, *z.ktora_druzyna1);
-    if (z.ktora_druzyna2) kv.emplace_back(z.save_dr2, *z.ktora_druzyna2);
+    if (mode_.team1_saved) kv.emplace_back(z.save_dr1, z.ktora_druzyna1);
+    kv.emplace_back(z.save_dr2, z.ktora_druzyna2);
     kv.emplace_back(z.save_lprawa, z.liniaprawa);
     kv.emplace_back(z.save_llewa, z.linialewa);
     kv.emplace_back(z.save_ilekrokow, z.ile_krokow);
@@ -107,14 +105,8 @@ void Match::restore_match() {
     z.ostatni_dot = valid_touch(dot) ? static_cast<int>(dot) : 0;
     z.gol1 = s.whole(z.save_g1, z.gol1, 0, 999);
     z.gol2 = s.whole(z.save_g2, z.gol2, 0, 999);
-    auto nation = [&](const std::string& key, std::optional<int> fresh) -> std::optional<int> {
-        if (!s.has(key)) return fresh;
-        const double n = s.number(key, 0);
-        if (n != std::floor(n) || n < 1 || n > kNationCount) return std::nullopt;
-        return static_cast<int>(n);
-    };
-    z.ktora_druzyna1 = nation(mode_.team1_key, z.ktora_druzyna1);
-    z.ktora_druzyna2 = nation(z.save_dr2, z.ktora_druzyna2);
+    z.ktora_druzyna1 = side_nation(store, z.nazwa_save, mode_.team1_key, 1);
+    z.ktora_druzyna2 = side_nation(store, z.nazwa_save, z.save_dr2, 2);
     z.liniaprawa = s.flag(z.save_lprawa, z.liniaprawa);
     z.linialewa = s.flag(z.save_llewa, z.linialewa);
     z.ile_krokow = s.whole(z.save_ilekrokow, z.ile_krokow, -999, 999);

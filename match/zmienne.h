@@ -29,8 +29,9 @@ struct Zmienne {
     int rog = 0;
     int jestgol = 0;
     int linialewa = 0, liniaprawa = 0;
-    // Nation numbers; empty when the key is missing (a side with no nation).
-    std::optional<int> ktora_druzyna1 = 1, ktora_druzyna2 = 2;
+    // Nation numbers, always 1..16: a side whose key names no nation plays
+    // as its default, 1 for team 1 and 2 for team 2.
+    int ktora_druzyna1 = 1, ktora_druzyna2 = 2;
     int ostatni_dot = 0;  // 0 nobody, 1..11 team 1's player, 21..31 team 2's player + 20
     int ile_krokow = 25;
     // The side whose kick-off is due after a goal (0: none). Saved, so a match

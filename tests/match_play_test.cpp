@@ -31,6 +31,37 @@ TEST_F(MatchTest, FreshMatchStartsLevelAndLaunchesTheBallDownwards) {
     EXPECT_EQ(plays_on(1), 1);
 }
 
+// Fault mended: after a damaged save a side with no nation showed no
+// players, yet the ball bounced off their bodies. It plays as its default
+// nation (1 for team 1, 2 for team 2), seen and named, in that formation.
+TEST_F(MatchTest, SideWithoutANationPlaysAsItsDefault) {
+    const Json files[] = {
+        Json::object(),
+        {{"nr_druzyny", 0}, {"nr_druzyny2", 17}},
+        {{"nr_druzyny", "Spain"}, {"nr_druzyny2", 2.5}},
+    };
+    for (const Json& file : files) {
+        SCOPED_TRACE(file.dump());
+        match::Match& g = start(file);
+        EXPECT_EQ(g.hud.name_1->text(), "Poland");
+        EXPECT_EQ(g.hud.name_2->text(), "Germany");
+        match::Formations want;
+        match::reset_formations(want, g.z._W, g.z._H);
+        match::set_team1_formation(want, 1, g.z._W, g.z._H);
+        match::set_team2_formation(want, 2, g.z._W, g.z._H);
+        for (int i = 1; i <= 11; ++i) {
+            EXPECT_EQ(g.pilkarz_1[i]->sheet.path, match::sheet_file(1, i));
+            EXPECT_EQ(g.pilkarz_2[i]->sheet.path, match::sheet_file(2, i));
+            EXPECT_EQ(g.hud.badges_2[i]->path, match::badge_file(2, i));
+            EXPECT_EQ(g.pilkarz_1[i]->x, want.home_x_1[i]);
+            EXPECT_EQ(g.pilkarz_2[i]->y, want.home_y_2[i]);
+        }
+        go("scenes.test_away");
+        EXPECT_EQ(cabinet()["nr_druzyny"], 1);
+        EXPECT_EQ(cabinet()["nr_druzyny2"], 2);
+    }
+}
+
 // Each player turns at the first position past either end of his range.
 TEST_F(MatchTest, SwingTurnsOneStepPastEachEndAndNeverMovesSideways) {
     match::Match& g = start(Json{{"nr_druzyny", 1}, {"nr_druzyny2", 2}});

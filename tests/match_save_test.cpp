@@ -340,7 +340,7 @@ TEST_F(RestoreTest, DamagedSavedMatchRestoresSaneValues) {
     EXPECT_EQ(g.z.ostatni_dot, 0);
     EXPECT_EQ(g.z.aut, 0);
     EXPECT_EQ(g.holds(1)[2], 0);
-    EXPECT_FALSE(g.z.ktora_druzyna2.has_value());
+    EXPECT_EQ(g.z.ktora_druzyna2, 2);  // no nation: its default
     EXPECT_EQ(g.z.gol1, 0);
     EXPECT_LE(g.z.ile_krokow, 999);
     EXPECT_GE(g.pilkarz_1[3]->y, 0);
@@ -350,7 +350,7 @@ TEST_F(RestoreTest, DamagedSavedMatchRestoresSaneValues) {
     h.advance(5000);
     EXPECT_TRUE(std::isfinite(g.ball->x) && std::isfinite(g.ball->y));
     go("scenes.test_away");
-    EXPECT_EQ(cabinet()["nr_druzyny2"], 99);  // a side without a nation writes nothing, never a null
+    EXPECT_EQ(cabinet()["nr_druzyny2"], 2);  // the nation it played as
 }
 
 }  // namespace
