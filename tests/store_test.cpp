@@ -9,9 +9,6 @@
 #include <sstream>
 #include <set>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "platform/log.h"
 #include "temp_folder.h"
@@ -49,20 +46,6 @@ protected:
     }
 };
 
-// No file can be opened while this lives (the process is at its limit of
-// open files), the way a full system refuses them; root cannot get round it.
-struct NoFileCanBeOpened {
-    rlimit old{};
-    NoFileCanBeOpened() {
-        getrlimit(RLIMIT_NOFILE, &old);
-        const int lowest_free = ::open("/dev/null", O_RDONLY);
-        ::close(lowest_free);
-        rlimit r = old;
-        r.rlim_cur = static_cast<rlim_t>(lowest_free);
-        setrlimit(RLIMIT_NOFILE, &r);
-    }
-    ~NoFileCanBeOpened() { setrlimit(RLIMIT_NOFILE, &old); }
-};
 
 TEST_F(StoreTest, OperationsAsTheScreensRelyOnThem) {
     // Nothing held, no file.
@@ -167,15 +150,15 @@ TEST_F(StoreTest, FailedSaveIsRetriedByTheNextWrite) {
 }
 
 TEST_F(StoreTest, SaveThatCannotWriteLeavesTheFileAsItWas) {
-    write_text(file(), R"({"a":1})");
-    ASSERT_TRUE(store.load(kMain));
-    store.set(kMain, "a", 2);
-    {
-        NoFileCanBeOpened full;  // the temporary file cannot be made
-        EXPECT_FALSE(store.save(kMain));
-    }
-    EXPECT_EQ(read_text(file()), R"({"a":1})");
-    EXPECT_EQ(entries(), std::set<std::string>{"nazwa_save.txt"});
+    // A name whose file fits the folder but whose temporary file's name is
+    // too long to be made.
+    const std::string longest(245, 'n');
+    write_text(dir.path / (longest + ".txt"), R"({"a":1})");
+    ASSERT_TRUE(store.load(longest));
+    store.set(longest, "a", 2);
+    EXPECT_FALSE(store.save(longest));
+    EXPECT_EQ(read_text(dir.path / (longest + ".txt")), R"({"a":1})");
+    EXPECT_EQ(entries(), std::set<std::string>{longest + ".txt"});
 
     // A documents folder whose parent is a plain file.
     write_text(dir.path / "plain", "x");
