@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 
+#include "match/engine.h"
 #include "platform/app.h"
 #include "scenes/registry.h"
 
@@ -16,6 +17,10 @@ struct BackRow {
     const char* scene;
     const char* target;
 };
+
+// A match scene goes to the pause scene that its mode record names: one
+// source, so a match scene joins by its record alone.
+constexpr const char* kPauseOfTheMatch = "(the match's pause scene)";
 
 constexpr BackRow back_key_table[] = {
     {"start", nullptr},
@@ -31,9 +36,9 @@ constexpr BackRow back_key_table[] = {
     {"cont", "start"},
     {"cont_comp", "start"},
     {"wc_cont", "start"},
-    {"game", "pause"},
-    {"game_comp", "pause_comp"},
-    {"wc_game", "wc_pause"},
+    {"game", kPauseOfTheMatch},
+    {"game_comp", kPauseOfTheMatch},
+    {"wc_game", kPauseOfTheMatch},
     {"pause", "start"},
     {"pause_comp", "start"},
     {"wc_pause", "start"},
@@ -67,8 +72,13 @@ struct BackKey {
     platform::App& app;
     int back_key_lock = 0;
 
-    void go_back_to(const std::string& name) {
-        app.scenes().go_to(scenes::full(name), "zoomInOutFade", kBackMoveMs);
+    void go_back_to(const std::string& full_name) { app.scenes().go_to(full_name, "zoomInOutFade", kBackMoveMs); }
+
+    // The full name of the scene the row goes back to; empty when there is none.
+    std::string target_of(const BackRow& row) const {
+        if (row.target != kPauseOfTheMatch) return scenes::full(row.target);
+        const auto* shown = dynamic_cast<const match::MatchScene*>(app.scenes().current());
+        return shown ? shown->mode().pause_scene : std::string();
     }
 
     void unlock_back_key() { back_key_lock = 0; }
@@ -80,10 +90,12 @@ struct BackKey {
         const BackRow* row = row_of(app.scenes().current_name());
         // During a move the player has not yet seen where he is going.
         if (!back_press || !row || back_key_lock != 0 || app.scenes().in_transition()) return false;
+        const std::string target = row->target ? target_of(*row) : std::string();
+        if (row->target && target.empty()) return false;  // a match scene without its record
         back_key_lock = 1;
         app.timers().after(kLockMs, [self] { self->unlock_back_key(); });
         if (row->target) {
-            go_back_to(row->target);
+            go_back_to(target);
         } else {
             app.request_close();
         }

@@ -231,6 +231,7 @@ public:
     void show(platform::Phase p) override;
     void hide(platform::Phase p) override;
     Match* match() { return match_.get(); }
+    const MatchMode& mode() const { return mode_; }
 
 private:
     const MatchMode& mode_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "match/engine.h"
 
 namespace {
 
@@ -29,13 +30,16 @@ const BackCase kRows[] = {
     {"wc_koniec_smi", "wc_grupa"}, {"wc_ft", "wc_grupa"},    {"wc_koniec_ft", "wc_grupa"},
 };
 
+bool is_match(const std::string& scene) { return scene == "game" || scene == "game_comp" || scene == "wc_game"; }
+
 // The game with the back key installed and every scene the table names (and
 // one it does not) replaced by a bare scene, so that moving costs nothing and
-// depends on no screen.
+// depends on no screen; only the matches are real, for their records.
 struct BackKeyGame : Game {
     explicit BackKeyGame(const std::string& environment = "device") : Game(options(environment)) {
         entry::install(app());
-        for (const BackCase& c : kRows) bare(c.scene);
+        for (const BackCase& c : kRows)
+            if (!is_match(c.scene)) bare(c.scene);
         for (const char* s : {"splash", "elsewhere"}) bare(s);
     }
     static platform::HeadlessOptions options(const std::string& environment) {
@@ -71,6 +75,32 @@ TEST(BackKey, EveryRowOfTheTable) {
             EXPECT_TRUE(g.app().closing());
         }
     }
+}
+
+// Fault mended: the match's pause scene had two sources, the mode record's
+// `pause_scene` (never read) and a row of the back key's own. The back key
+// now opens the pause scene that the shown match's record names.
+TEST(BackKey, MatchGoesToThePauseSceneItsRecordNames) {
+    static const match::MatchMode mode = [] {
+        match::MatchMode m;
+        m.scene_name = "scenes.game";
+        m.saved_match_flag_key = m.save_marker_key = "s_odnowa";
+        m.team1_key = "nr_druzyny";
+        m.kick_sounds = {"fx/kop1.wav"};
+        m.pause_scene = "scenes.elsewhere";
+        return m;
+    }();
+    BackKeyGame g;
+    g.scenes().register_scene(full("game"), [] { return std::make_unique<match::MatchScene>(mode); });
+    g.at("game");
+    EXPECT_TRUE(g.h.key("back"));
+    EXPECT_EQ(g.last_request().name, full("elsewhere"));
+
+    // A scene under a match's name that is no match has no pause scene to open.
+    BackKeyGame bare;
+    bare.bare("game");
+    bare.at("game");
+    EXPECT_FALSE(bare.h.key("back"));
 }
 
 TEST(BackKey, ScenesWithoutARowAreNotHandled) {

@@ -3,7 +3,10 @@
 // scripted presses, the result screen, and the save file at every step.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game_fixture.h"
+#include "match/engine.h"
 #include "platform/display.h"
 
 namespace {
@@ -77,6 +80,60 @@ TEST(MenusEndToEnd, HumanVsHumanFromStartToResultAndBack) {
     // The finished match is not offered again.
     h.press("hvh");
     EXPECT_EQ(g.last_request().name, "scenes.pvp_wyb");
+}
+
+// What a player sees of a match at one moment.
+struct Snapshot {
+    std::vector<double> numbers;
+    explicit Snapshot(match::Match& m) {
+        const match::Zmienne& z = m.z;
+        numbers = {double(z.gol1), double(z.gol2), double(z.ile_krokow), double(z.ostatni_dot), double(z.podanie),
+                   double(z.jestgol), double(z.rog), double(z.aut)};
+        for (int side = 1; side <= 2; ++side) {
+            for (int i = 1; i <= 11; ++i) {
+                numbers.push_back(m.players(side)[i]->y);
+                numbers.push_back(m.holds(side)[i]);
+            }
+        }
+        for (double v : {m.ball->x, m.ball->y, m.ball->body()->vx(), m.ball->body()->vy()}) numbers.push_back(v);
+    }
+};
+
+match::Match& match_shown(platform::Headless& h) {
+    auto* s = dynamic_cast<match::MatchScene*>(h.app().scenes().held("scenes.game"));
+    EXPECT_NE(s, nullptr);
+    return *s->match();
+}
+
+// The back key in a match opens its pause screen; "  Resume  " brings back the
+// same match exactly as it was left: score, kicks, every player's height, who
+// holds, and where the ball is and how fast it moves.
+TEST(MenusEndToEnd, BackPauseResumeIsTheSameMatch) {
+    Game g;
+    platform::Headless& h = g.h;
+    h.write_save_file("nazwa_save", R"({"nr_druzyny": 5, "nr_druzyny2": 15})");
+    g.open("game");
+    // Play on, both sides pressing, until the ball is in play after some kicks.
+    const char* kicks[] = {"buttonLG_wcisniety", "buttonPN_wcisniety"};
+    for (int n = 0; n < 400; ++n) {
+        h.press(kicks[n % 2]);
+        h.advance(100);
+        const match::Match& m = match_shown(h);
+        if (m.z.ile_krokow < 22 && m.ball->body()->vx() != 0 && !m.z.aut && !m.z.linialewa && !m.z.liniaprawa &&
+            !m.z.czeka_rozpoczecie)
+            break;
+    }
+    const Snapshot left(match_shown(h));
+    ASSERT_LT(left.numbers[2], 22);
+
+    ASSERT_TRUE(h.key("back"));
+    g.settle();
+    ASSERT_EQ(h.scene(), "scenes.pause");
+    EXPECT_EQ(h.app().scenes().held("scenes.game"), nullptr) << "the match is built anew";
+    ASSERT_TRUE(h.press("res"));
+    ASSERT_EQ(h.scene(), "scenes.game");
+    EXPECT_EQ(Snapshot(match_shown(h)).numbers, left.numbers);
+    EXPECT_EQ(g.save()["s_odnowa"], 1);
 }
 
 }  // namespace
