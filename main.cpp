@@ -53,6 +53,15 @@ int main(int argc, char** argv) {
     if (o.documents.empty()) {
         platform::log_error("no documents folder: saving is off for this run");
     }
+    // Where there is no display SDL would fall back to a driver that draws
+    // nowhere, and the game would run on unseen until killed.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (platform::shows_nothing(platform::pick_video_driver(), asked ? asked : "")) {
+        std::fprintf(stderr,
+                     "table_football: no display found. Start it from a desktop session, or with DISPLAY (X11) or "
+                     "WAYLAND_DISPLAY set to a running display.\n");
+        return 1;
+    }
     platform::App app(o);
     entry::start(app);
     return app.run();

@@ -56,6 +56,29 @@ std::filesystem::path find_assets_folder(const char* argv0) {
 #endif
 }
 
+std::string pick_video_driver() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+bool shows_nothing(const std::string& driver, const std::string& requested) {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    const std::string d = lower(driver);
+    if (d != "offscreen" && d != "dummy" && !d.empty()) return false;
+    if (d.empty()) return true;
+    std::string r = lower(requested);
+    for (std::size_t at = 0; at <= r.size();) {
+        const std::size_t comma = std::min(r.find(',', at), r.size());
+        if (r.substr(at, comma - at) == d) return false;
+        at = comma + 1;
+    }
+    return true;
+}
+
 std::uint32_t App::clock_seconds() const {
     return options_.seed ? *options_.seed : static_cast<std::uint32_t>(std::time(nullptr));
 }

@@ -150,4 +150,11 @@ private:
 // Finds the asset folder (the one holding images/, fx/, czcionka/).
 std::filesystem::path find_assets_folder(const char* argv0);
 
+// The video driver SDL settles on for a window here ("" when none starts).
+// Where there is no display SDL falls back to one that draws nowhere.
+std::string pick_video_driver();
+// True when `driver` draws nowhere ("offscreen", "dummy", or none at all)
+// and `requested` (SDL_VIDEODRIVER, a list of names) did not ask for it.
+bool shows_nothing(const std::string& driver, const std::string& requested);
+
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/app.h"
 #include "platform/layout.h"
 
 #include <gtest/gtest.h>
@@ -73,3 +74,22 @@ TEST(Layout, LetterboxCentresTheAreaInAWindowOfAnotherShape) {
 }
 
 }  // namespace
+
+// Started where there is no display, SDL falls back to a driver that draws
+// nowhere; the game then says so and stops, unless that driver was asked for.
+TEST(NoDisplay, ADriverThatDrawsNowhereIsRefusedUnlessAskedFor) {
+    struct Case {
+        const char* driver;
+        const char* requested;
+        bool shows_nothing;
+    } cases[] = {
+        {"offscreen", "", true}, {"dummy", "", true},          {"", "", true},  // no driver started at all
+        {"", "x11", true},       {"offscreen", "offscreen", false}, {"dummy", "x11,dummy", false},
+        {"offscreen", "dummy", true}, {"x11", "", false},     {"wayland", "", false}, {"KMSDRM", "", false},
+        {"Dummy", "DUMMY", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::shows_nothing(c.driver, c.requested), c.shows_nothing)
+            << "driver \"" << c.driver << "\", asked for \"" << c.requested << "\"";
+    }
+}
