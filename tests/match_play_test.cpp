@@ -243,6 +243,32 @@ TEST_F(MatchTest, SlowBallRollingIntoAPlayerIsCaughtFiftyMsLater) {
     EXPECT_TRUE(g.hud.badges_2[1]->visible);
 }
 
+// The ball turns once in 5000 ms from 0 degrees at each kick, whatever angle
+// it had; a catch stops it where it is.
+TEST_F(MatchTest, SpinStartsFromZeroAtEachKickAndACatchStopsIt) {
+    match::Match& g = start();
+    freeze();
+    ball_to(g.z._W / 2, 100, 0, 0);
+    h.advance(1000);  // the opening spin runs
+    EXPECT_NEAR(g.ball->rotation, 72, 3);
+    platform::Sprite* p = g.pilkarz_1[9];
+    ball_to(p->x + 41, p->y, -40, 0);
+    h.advance(200);  // the ball rolls into player 9, who catches it
+    ASSERT_EQ(g.holds(1)[9], 1);
+    const double stopped = g.ball->rotation;
+    h.advance(1000);
+    EXPECT_EQ(g.ball->rotation, stopped);
+
+    ASSERT_TRUE(h.press("buttonLN_wcisniety"));
+    EXPECT_EQ(g.ball->rotation, 0);
+    h.advance(500);
+    EXPECT_NEAR(g.ball->rotation, 36, 3);
+    g.hand_ball(1, 3);  // a restart hands it on: stopped at about 36
+    h.advance(534);
+    ASSERT_TRUE(h.press("buttonLG_wcisniety"));
+    EXPECT_EQ(g.ball->rotation, 0);
+}
+
 TEST_F(MatchTest, TwoTouchesWithinFiftyMsBothCatch) {
     match::Match& g = start();
     freeze();
@@ -353,6 +379,42 @@ TEST_F(MatchTest, StopOfPlayGuardsKeepOneStopFromStartingAnother) {
     }
 }
 
+// A pass not yet caught when the ball goes out is over: every restart clears
+// `podanie`, so the next touch catches only a slow ball.
+TEST_F(MatchTest, EveryRestartEndsThePendingPass) {
+    struct Case {
+        const char* restart;
+        bool left;
+        double y;
+        int ostatni_dot;
+        bool touch_line;
+    } cases[] = {
+        {"kick-off", true, 421, 4, false},       {"corner team 2", true, 150, 4, false},
+        {"goal kick team 1", true, 150, 24, false}, {"corner team 1", false, 150, 24, false},
+        {"goal kick team 2", false, 150, 3, false}, {"throw-in", true, 90, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.restart);
+        match::Match& g = start();
+        freeze();
+        g.hand_ball(1, 5);
+        ASSERT_TRUE(h.press("buttonLG_wcisniety"));
+        ASSERT_EQ(g.z.podanie, 1);
+        g.z.ostatni_dot = c.ostatni_dot;
+        if (c.touch_line)
+            ball_to(g.z._W / 2, c.y, 0, -200);
+        else
+            ball_to(c.left ? 57 : g.z._W - 57, c.y, c.left ? -200 : 200, 0);
+        h.advance(600);
+        EXPECT_EQ(holders(1) + holders(2), 1);  // the restart has run
+        EXPECT_EQ(g.z.podanie, 0);
+        ball_to(g.z._W / 2, 100, 300, 0);
+        g.try_catch_2(8);
+        EXPECT_EQ(g.holds(2)[8], 0) << "a fast ball bounces off";
+        go("scenes.test_away");
+    }
+}
+
 TEST_F(MatchTest, ThrowInGoesToTheNearestPlayerByHisPresentPlaceTiesToTheLowest) {
     match::Match& g = start();
     freeze();
@@ -382,18 +444,72 @@ TEST_F(MatchTest, ThrowInGoesToTheNearestPlayerByHisPresentPlaceTiesToTheLowest)
     EXPECT_GT(g.z.ostatni_dot, 20);
 }
 
-TEST_F(MatchTest, TouchLineCrossingThrowsInAfterFiveHundredMs) {
-    match::Match& g = start();
-    freeze();
-    g.z.ostatni_dot = 3;
-    ball_to(g.z._W / 2, 90, 0, -200);
-    h.frames(3);
-    EXPECT_EQ(g.z.aut, 1);
-    h.advance(400);
-    EXPECT_EQ(holders(2), 0);
-    h.advance(134);
-    EXPECT_EQ(holders(2), 1);
-    EXPECT_EQ(g.z.aut, 0);
+// Both touch lines are sensors: the ball flies on over the line, and 500 ms
+// later the side that did not touch it last throws in.
+TEST_F(MatchTest, EitherTouchLineCrossingThrowsInAfterFiveHundredMs) {
+    for (bool top : {true, false}) {
+        SCOPED_TRACE(top ? "top" : "bottom");
+        match::Match& g = start();
+        freeze();
+        g.z.ostatni_dot = 3;
+        h.audio().clear_calls();
+        ball_to(g.z._W / 2, top ? 90 : g.z._H - 45, 0, top ? -200 : 200);
+        h.frames(3);
+        EXPECT_EQ(g.z.aut, 1);
+        EXPECT_EQ(plays_on(3), 1);  // the whistle
+        h.advance(400);
+        EXPECT_TRUE(top ? g.ball->y < 50 : g.ball->y > g.z._H - 5) << g.ball->y;  // beyond the line
+        EXPECT_EQ(holders(2), 0);
+        h.advance(134);
+        EXPECT_EQ(holders(2), 1);
+        EXPECT_EQ(g.z.aut, 0);
+        EXPECT_EQ(message(), "Throw-in");
+        go("scenes.test_away");
+    }
+}
+
+// A ball sent at each of the four posts bounces back into play with the post
+// sound on channel 5 and no goal. One unit inside a post it goes into the
+// goal; one unit outside it, past the post over the goal line.
+TEST_F(MatchTest, PostsStandBesideEachGoalMouthAndSendTheBallBack) {
+    enum class Aim { Post, Inside, Outside };
+    struct Case {
+        bool left, upper;
+        Aim aim;
+    };
+    std::vector<Case> cases;
+    for (bool left : {true, false})
+        for (bool upper : {true, false})
+            for (Aim aim : {Aim::Post, Aim::Inside, Aim::Outside}) cases.push_back({left, upper, aim});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left ? "left " : "right ") + (c.upper ? "upper " : "lower ") +
+                     std::to_string(int(c.aim)));
+        match::Match& g = start();
+        freeze();
+        const double H = g.z._H;
+        // The post covers y top..top+20; the goal mouth lies between the two posts.
+        const double top = c.upper ? H / 2 - 79 : H / 2 - 59 + H / 5;
+        const double r = g.z.okrag_pilka;
+        double y = top + 10;
+        if (c.aim == Aim::Inside) y = c.upper ? top + 20 + r + 1 : top - r - 1;
+        if (c.aim == Aim::Outside) y = c.upper ? top - r - 1 : top + 20 + r + 1;
+        h.audio().clear_calls();
+        ball_to(c.left ? 100 : g.z._W - 100, y, c.left ? -200 : 200, 0);
+        h.frames(12);
+        const auto bar = h.audio().calls_on(5);
+        if (c.aim == Aim::Post) {
+            EXPECT_EQ(c.left ? vx() > 0 : vx() < 0, true) << vx();
+            ASSERT_EQ(plays_on(5), 1);
+            EXPECT_EQ(bar.back().path, "fx/bar.wav");
+            EXPECT_EQ(g.z.gol1 + g.z.gol2 + g.z.rog + g.z.aut, 0);
+            EXPECT_EQ(plays_on(3), 0);  // no whistle
+        } else {
+            EXPECT_EQ(plays_on(5), 0);
+            EXPECT_EQ(c.left ? g.z.gol2 : g.z.gol1, c.aim == Aim::Inside ? 1 : 0);
+            EXPECT_EQ(g.z.rog, c.aim == Aim::Outside ? 1 : 0);
+        }
+        go("scenes.test_away");
+    }
 }
 
 // A ball that dies slowly is snapped to rest after the step, so the check
