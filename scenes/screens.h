@@ -35,6 +35,11 @@ std::unique_ptr<platform::Scene> make_wc_pause();
 // Result (result_screens.h)
 std::unique_ptr<platform::Scene> make_koniec();
 std::unique_ptr<platform::Scene> make_koniec_comp();
+// The tournament's group stage and its resume screen
+std::unique_ptr<platform::Scene> make_wc_cont();
+std::unique_ptr<platform::Scene> make_wc_grupa();
+std::unique_ptr<platform::Scene> make_wc_grupa_inna();
+std::unique_ptr<platform::Scene> make_wc_koniec();
 // Knockout pairings (pairing_screens.h)
 std::unique_ptr<platform::Scene> make_wc_jedczwa();
 std::unique_ptr<platform::Scene> make_wc_semi();
