@@ -23,7 +23,7 @@ constexpr double kRowStep = 65;
 constexpr double kRowSize = 40;
 constexpr double kGoalsFromColon = 60;
 constexpr double kNameFromColon = 110;
-constexpr double kFlagFromColon = 520;
+constexpr double kFlagFromColon = 435;
 constexpr double kButtonFromEdge = 40;
 
 const char* matchday_name(int stage) {

@@ -9,6 +9,7 @@
 
 #include "menus_fixture.h"
 #include "scenes/screens.h"
+#include "tournament_fixture.h"
 #include "scenes/tournament_file.h"
 #include "scripted_random.h"
 #include "temp_folder.h"
@@ -62,56 +63,7 @@ void script_settling(ScriptedRandom& r, const std::vector<Sim>& ties) {
     }
 }
 
-// The game with the back key, the scripted random source, and blank stand-ins
-// for the screens around the knockout ones.
-struct KnockoutGame : Game {
-    explicit KnockoutGame(platform::HeadlessOptions o = {}) : Game(o) {
-        entry::install(app());
-        app().set_random_source(&random);
-        for (const char* s : {"wc_grupa", "wc_game", "start", "test_blank"}) stub(s);
-    }
-    void stub(const std::string& name) {
-        scenes().register_scene(full(name), [] { return std::make_unique<menus_test::Blank>(); });
-    }
-    void write_main(const std::string& json) { h.write_save_file("nazwa_save", json); }
-    void write_tournament(const worldcup::tournament& t) { tf::write_tournament(app().store(), t); }
-    // The tournament as stored, with some keys replaced.
-    void write_tournament(const worldcup::tournament& t, const Json& replaced) {
-        write_tournament(t);
-        Json j = wc_file();
-        for (const auto& [k, v] : replaced.items()) j[k] = v;
-        h.write_save_file("nazwa_save_wc", j.dump());
-    }
-    Json wc_file() { return h.save_file("nazwa_save_wc"); }
-
-    // Opens `name` at once, from a blank screen, so every phase has run.
-    void open_at(const std::string& name) {
-        scenes().go_to(full("test_blank"));
-        app().pump();
-        scenes().go_to(full(name));
-        app().pump();
-        ASSERT_EQ(h.scene(), full(name));
-    }
-    // Arrives at `name` with the button move: create and show "will" run now,
-    // show "did" only once the move has ended (settle()).
-    void arrive(const std::string& name) {
-        scenes().go_to(full(name), "zoomInOutFade", 300);
-        app().pump();
-    }
-
-    platform::Text* text(const std::string& object) const { return dynamic_cast<platform::Text*>(h.find(object)); }
-    std::string shown(const std::string& object) const {
-        const platform::Text* t = text(object);
-        return t ? t->text() : "<none>";
-    }
-    void expect_moved_to(const std::string& name) {
-        EXPECT_EQ(last_request().name, full(name));
-        EXPECT_EQ(last_request().effect, "zoomInOutFade");
-        EXPECT_EQ(last_request().time_ms, 300);
-    }
-
-    ScriptedRandom random;
-};
+using KnockoutGame = TournamentGame;
 
 // ---- the frame ----
 
