@@ -11,6 +11,8 @@
 #include "match/engine.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "platform/buttons.h"
+#include "scenes/knockout_frame.h"
 #include "scenes/tournament_file.h"
 #include "worldcup_draws.h"
 
@@ -280,6 +282,185 @@ TEST(WorldCupEndToEnd, KnockoutsFollowedWithoutTheUser) {
 
     w.press("nex", "start");
     expect_closed_and_new(w, w.wc_file());
+}
+
+// ---- the whole tournament ----
+
+constexpr const char* kPairing[] = {"wc_jedczwa", "wc_semi", "wc_ft"};
+constexpr const char* kResults[] = {"wc_koniec2", "wc_koniec_smi", "wc_koniec_ft"};
+constexpr const char* kTieKeys[] = {"s_quarter", "s_semi", "s_final"};
+constexpr const char* kDecided[] = {"s_czy_losowano_quarter", "s_czy_losowano_semi", "s_czy_losowano_final"};
+
+int winner(const Json& t) { return t[0].get<int>() > t[1].get<int>() ? t[2].get<int>() : t[3].get<int>(); }
+int loser(const Json& t) { return winner(t) == t[2].get<int>() ? t[3].get<int>() : t[2].get<int>(); }
+
+// From the quarter-final pairing screen to the podium and "   End   ": the
+// script gives every tie 2:1 to its left side, the user wins his matches on
+// the pitch. Checks both cabinets at every stage.
+void knockouts_to_the_end(WorldCup& w, int user, Json& finished) {
+    ScriptedRandom& r = w.random.tournament;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kPairing[i]);
+        const int stage = 4 + i;
+        ASSERT_EQ(w.h.scene(), full(kPairing[i]));
+        EXPECT_EQ(w.wc_file()["s_stage"], stage);
+        Json ties = w.wc_file()[kTieKeys[i]];
+        int user_tie = -1, opponent = 0;
+        for (int k = 0; k < int(ties.size()) && user_tie < 0; ++k) {
+            if (ties[k][2] == user) user_tie = k, opponent = ties[k][3];
+            else if (ties[k][3] == user) user_tie = k, opponent = ties[k][2];
+        }
+        EXPECT_EQ(w.wc_file()["s_awans"][i], user_tie >= 0 ? 1 : 0);
+        for (std::size_t k = 0; k < ties.size(); ++k) left_wins(r, 2, 1);
+        Score s;
+        if (user_tie >= 0) {
+            w.press("nex", "wc_game");
+            EXPECT_EQ(w.main_file()["nr_druzyny2WC"], opponent);
+            s = w.play(true);
+        } else {
+            w.press("nex", kResults[i]);
+        }
+        ASSERT_EQ(w.h.scene(), full(kResults[i]));
+        EXPECT_TRUE(r.queue.empty());
+        for (std::size_t k = 0; k < ties.size(); ++k) {
+            ties[k][0] = 2;
+            ties[k][1] = 1;
+            if (int(k) == user_tie) {
+                const bool left = ties[k][2] == user;
+                ties[k][0] = left ? s.user : s.opponent;
+                ties[k][1] = left ? s.opponent : s.user;
+            }
+        }
+        const Json wc = w.wc_file();
+        EXPECT_EQ(wc[kTieKeys[i]], ties);
+        expect_hand_over_cleared(w, kDecided[i]);
+        EXPECT_EQ(w.main_file()["s_odnowa_mecz_WC"], 1);
+        if (stage == 4) {
+            EXPECT_EQ(wc["s_semi"], Json::array({tie(0, 0, winner(ties[0]), winner(ties[1])),
+                                                 tie(0, 0, winner(ties[2]), winner(ties[3]))}));
+        } else if (stage == 5) {
+            EXPECT_EQ(wc["s_final"], Json::array({tie(0, 0, winner(ties[0]), winner(ties[1])),
+                                                  tie(0, 0, loser(ties[0]), loser(ties[1]))}));
+        } else {
+            EXPECT_EQ(w.text("podium1_name"), scenes::knockout::nation_name(winner(ties[0])));
+            EXPECT_EQ(w.text("podium2_name"), scenes::knockout::nation_name(loser(ties[0])));
+            EXPECT_EQ(w.text("podium3_name"), scenes::knockout::nation_name(winner(ties[1])));
+        }
+        if (stage < 6) w.press("nex", kPairing[i + 1]);
+    }
+    finished = w.wc_file();
+    w.press("nex", "start");
+    expect_closed_and_new(w, finished);
+}
+
+// From the start menu through the difficulty, the nation and the draw, and
+// the three group matches played on the pitch, won or lost. The script
+// draws the groups in order (no swap: group A holds 1-4, B 5-8, ...) and
+// gives every other group match 1:0 to its left side.
+void group_stage(WorldCup& w, const char* nation_button, bool user_wins) {
+    ScriptedRandom& r = w.random.tournament;
+    const int user = 5;  // Brazil: group B, draw place 1
+    w.press("wc", "wc_diff");
+    w.press("easy", "wc_wyb");
+    ASSERT_TRUE(w.h.press(nation_button));
+    for (int i = 16; i >= 2; --i) r.expect(1, i, i);
+    w.press("nex", "wc_grupa");
+    EXPECT_EQ(r.seeds.size(), 1u);
+    EXPECT_TRUE(r.queue.empty());
+    Json wc = w.wc_file();
+    EXPECT_EQ(wc["s_stage"], 1);
+    EXPECT_EQ(wc["s_grupy"]["gr2_dr1"], user);
+    EXPECT_EQ(wc["s_grupy"]["gr4_dr4"], 16);
+    Json m = w.main_file();
+    EXPECT_EQ(m["s_dr1_WC"], user);
+    EXPECT_EQ(m["s_diff_levelWC"], 1);
+    EXPECT_EQ(m["s_odnowa_WC"], 0);
+    EXPECT_EQ(m["s_czy_losowano_quarter"], 0);
+
+    // The user's fixtures: 1 (place 1 v 2), 3 (1 v 3), 5 (4 v 1, the user on the right).
+    const struct {
+        int fixture, opponent;
+        bool user_left;
+    } matchdays[] = {{1, 6, true}, {3, 7, true}, {5, 8, false}};
+    int points = 0;
+    for (int md = 1; md <= 3; ++md) {
+        SCOPED_TRACE("matchday " + std::to_string(md));
+        const auto& f = matchdays[md - 1];
+        w.press("nex", "wc_game");
+        EXPECT_EQ(w.main_file()["nr_druzyny2WC"], f.opponent);
+        for (int k = 0; k < 7; ++k) worldcup_draws::won_match(r, 12, 0, 5, 11, 5, 1, 1);
+        const Score s = w.play(user_wins);
+        ASSERT_EQ(w.h.scene(), full("wc_koniec"));
+        EXPECT_TRUE(r.queue.empty());
+        EXPECT_EQ(r.seeds.size(), 1u + md);
+        points += user_wins ? 3 : 0;
+
+        wc = w.wc_file();
+        EXPECT_EQ(wc["s_stage"], md + 1);
+        const Json b = wc["save_gr2_wyniki"];
+        const int i = f.fixture - 1;
+        EXPECT_EQ(b["kto_wygral"][i], user_wins ? user : f.opponent);
+        EXPECT_EQ(b["bramki_lewe"][i], f.user_left ? s.user : s.opponent);
+        EXPECT_EQ(b["bramki_prawe"][i], f.user_left ? s.opponent : s.user);
+        EXPECT_EQ(b["dr1_punkty"], points);
+        const Json a = wc["save_gr1_wyniki"];  // group A's fixtures of the matchday: left 1:0
+        for (int k : {2 * md - 2, 2 * md - 1}) {
+            EXPECT_EQ(a["bramki_lewe"][k], 1);
+            EXPECT_EQ(a["bramki_prawe"][k], 0);
+            EXPECT_EQ(a["kto_wygral"][k], wc["s_grupy"]["gr1_dr" + std::to_string(worldcup::fixture_of(k + 1).left)]);
+        }
+        m = w.main_file();
+        EXPECT_EQ(m["gole1WC"], 0);
+        EXPECT_EQ(m["gole2WC"], 0);
+        EXPECT_EQ(m["s_odnowa_mecz_WC"], 1);
+        w.press("nex", "wc_grupa");
+    }
+    // Groups A, C, D: places 1 and 3 on 6 points and level on goals, place 1
+    // first by the draw. B: the user first on 9 and Italy second, or Italy
+    // first and Argentina second when the user lost all three.
+    wc = w.wc_file();
+    EXPECT_EQ(wc["s_stage"], 4);
+    const Json quarters = user_wins ? Json::array({tie(0, 0, 1, 7), tie(0, 0, 3, 5), tie(0, 0, 9, 15), tie(0, 0, 11, 13)})
+                                    : Json::array({tie(0, 0, 1, 6), tie(0, 0, 3, 7), tie(0, 0, 9, 15), tie(0, 0, 11, 13)});
+    EXPECT_EQ(wc["s_quarter"], quarters);
+    EXPECT_EQ(wc["s_awans"], Json::array({user_wins ? 1 : 0, 0, 0}));
+    auto* forward = dynamic_cast<platform::TextButton*>(w.h.button("nex"));
+    ASSERT_NE(forward, nullptr);
+    EXPECT_EQ(forward->label->text(), "   1/4   ");
+    w.press("nex", "wc_jedczwa");
+}
+
+// A new tournament after "   End   ": the draw is made again.
+void new_draw(WorldCup& w, const Json& finished) {
+    ScriptedRandom& r = w.random.tournament;
+    w.press("easy", "wc_wyb");
+    ASSERT_TRUE(w.h.press("jap"));
+    for (int i = 16; i >= 2; --i) r.expect(1, i, 1);
+    w.press("nex", "wc_grupa");
+    const Json wc = w.wc_file();
+    EXPECT_NE(wc["s_grupy"], finished["s_grupy"]);
+    EXPECT_EQ(wc["s_stage"], 1);
+    EXPECT_EQ(wc["save_gr2_wyniki"]["kto_wygral"], Json::array({-1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(w.main_file()["s_dr1_WC"], 15);
+    EXPECT_EQ(w.main_file()["s_odnowa_WC"], 0);
+}
+
+TEST(WorldCupEndToEnd, AWholeTournamentWonFromTheStartMenuToThePodium) {
+    WorldCup w;
+    w.g.start_menu();
+    group_stage(w, "bra", true);
+    Json finished;
+    knockouts_to_the_end(w, 5, finished);
+    new_draw(w, finished);
+}
+
+TEST(WorldCupEndToEnd, OutInTheGroupsThenTheKnockoutsFollowedToThePodium) {
+    WorldCup w;
+    w.g.start_menu();
+    group_stage(w, "bra", false);
+    Json finished;
+    knockouts_to_the_end(w, 5, finished);
+    new_draw(w, finished);
 }
 
 }  // namespace
