@@ -445,22 +445,18 @@ void new_draw(WorldCup& w, const Json& finished) {
     EXPECT_EQ(w.main_file()["s_odnowa_WC"], 0);
 }
 
-TEST(WorldCupEndToEnd, AWholeTournamentWonFromTheStartMenuToThePodium) {
+// From the start menu to the podium and "   End   ", then a new draw.
+void whole_tournament(bool user_wins) {
     WorldCup w;
     w.g.start_menu();
-    group_stage(w, "bra", true);
+    group_stage(w, "bra", user_wins);
     Json finished;
     knockouts_to_the_end(w, 5, finished);
     new_draw(w, finished);
 }
 
-TEST(WorldCupEndToEnd, OutInTheGroupsThenTheKnockoutsFollowedToThePodium) {
-    WorldCup w;
-    w.g.start_menu();
-    group_stage(w, "bra", false);
-    Json finished;
-    knockouts_to_the_end(w, 5, finished);
-    new_draw(w, finished);
-}
+TEST(WorldCupEndToEnd, AWholeTournamentWonFromTheStartMenuToThePodium) { whole_tournament(true); }
+
+TEST(WorldCupEndToEnd, OutInTheGroupsThenTheKnockoutsFollowedToThePodium) { whole_tournament(false); }
 
 }  // namespace
