@@ -14,6 +14,7 @@
 #include "platform/buttons.h"
 #include "scenes/knockout_frame.h"
 #include "scenes/tournament_file.h"
+#include "worldcup/standings.h"
 #include "worldcup_draws.h"
 
 namespace {
@@ -353,6 +354,35 @@ void knockouts_to_the_end(WorldCup& w, int user, Json& finished) {
     expect_closed_and_new(w, finished);
 }
 
+// Every fixture of matchdays up to `last` played and none after; each
+// place's tallies the sum of its played fixtures; a fixture's winner the side
+// with more goals.
+void expect_tables_of_matchdays(const worldcup::tournament& t, int last) {
+    for (std::size_t g = 0; g < 4; ++g) {
+        const worldcup::group_results& r = t.results[g];
+        std::array<int, 4> points{}, plus{}, minus{};
+        for (int f = 1; f <= 6; ++f) {
+            SCOPED_TRACE("group " + std::to_string(g + 1) + " fixture " + std::to_string(f));
+            EXPECT_EQ(r.played(f), (f + 1) / 2 <= last);
+            if (!r.played(f)) continue;
+            const auto i = static_cast<std::size_t>(f - 1);
+            const auto l = static_cast<std::size_t>(worldcup::fixture_of(f).left - 1);
+            const auto rt = static_cast<std::size_t>(worldcup::fixture_of(f).right - 1);
+            const int gl = r.bramki_lewe[i], gr = r.bramki_prawe[i];
+            EXPECT_EQ(r.kto_wygral[i], gl > gr ? t.groups.gr[g][l] : gl < gr ? t.groups.gr[g][rt] : 0);
+            points[l] += gl > gr ? 3 : gl == gr ? 1 : 0;
+            points[rt] += gr > gl ? 3 : gl == gr ? 1 : 0;
+            plus[l] += gl;
+            minus[l] += gr;
+            plus[rt] += gr;
+            minus[rt] += gl;
+        }
+        EXPECT_EQ(r.punkty, points) << "group " << g + 1;
+        EXPECT_EQ(r.br_plus, plus) << "group " << g + 1;
+        EXPECT_EQ(r.br_minus, minus) << "group " << g + 1;
+    }
+}
+
 // From the start menu through the difficulty, the nation and the draw, and
 // the three group matches played on the pitch, won or lost. The script
 // draws the groups in order (no swap: group A holds 1-4, B 5-8, ...) and
@@ -409,11 +439,23 @@ void group_stage(WorldCup& w, const char* nation_button, bool user_wins) {
             EXPECT_EQ(a["bramki_prawe"][k], 0);
             EXPECT_EQ(a["kto_wygral"][k], wc["s_grupy"]["gr1_dr" + std::to_string(worldcup::fixture_of(k + 1).left)]);
         }
+        worldcup::tournament t;
+        EXPECT_FALSE(tf::read_tournament(w.g.app().store(), t).damaged);
+        expect_tables_of_matchdays(t, md);
+        worldcup::tournament formed = t;
+        worldcup::form_quarter_finals(formed, user);
+        EXPECT_EQ(t.quarter_finals, formed.quarter_finals) << "the ties follow the tables so far";
+        EXPECT_EQ(t.advance_flags, formed.advance_flags);
         m = w.main_file();
         EXPECT_EQ(m["gole1WC"], 0);
         EXPECT_EQ(m["gole2WC"], 0);
         EXPECT_EQ(m["s_odnowa_mecz_WC"], 1);
+        EXPECT_EQ(m["s_czy_losowano"], 0);
         w.press("nex", "wc_grupa");
+        // The group screen shows the matchday as stored (the user's fixture is its first).
+        const std::string line = "tx_r" + std::to_string(md);
+        EXPECT_EQ(w.text(line + "_d1_b") + ":" + w.text(line + "_d2_b"),
+                  std::to_string(b["bramki_lewe"][i].get<int>()) + ":" + std::to_string(b["bramki_prawe"][i].get<int>()));
     }
     // Groups A, C, D: places 1 and 3 on 6 points and level on goals, place 1
     // first by the draw. B: the user first on 9 and Italy second, or Italy
