@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "menus_fixture.h"
-#include "scenes/screens.h"
 #include "tournament_fixture.h"
 #include "scenes/tournament_file.h"
 #include "scripted_random.h"
@@ -582,15 +581,16 @@ TEST(KnockoutScreens, BackKeyFromEveryTournamentScreen) {
         {"wc_jedczwa", "wc_grupa"}, {"wc_semi", "wc_grupa"},      {"wc_ft", "wc_grupa"},
         {"wc_koniec2", "wc_grupa"}, {"wc_koniec_smi", "wc_grupa"}, {"wc_koniec_ft", "wc_grupa"},
         {"wc_diff", "start"},       {"wc_wyb", "start"},           {"wc_pause", "start"},
-        {"wc_game", "wc_pause"},
+        {"wc_game", "wc_pause"},    {"wc_grupa", "start"},         {"wc_grupa_inna", "wc_grupa"},
+        {"wc_koniec", "wc_grupa"},  {"wc_cont", "start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        KnockoutGame g;
-        g.scenes().register_scene(full("wc_game"), scenes::make_wc_game);
+        KnockoutGame g({}, {});  // every screen the real one
         g.random.lenient = true;
         g.write_tournament(all_settled());
-        g.write_main(R"({"s_dr1_WC":1,"s_czy_losowano_quarter":1,"s_czy_losowano_semi":1,"s_czy_losowano_final":1})");
+        g.write_main(R"({"s_dr1_WC":1,"s_odnowa_WC":0,"s_przycisk_gr":2,"s_czy_losowano_quarter":1,)"
+                     R"("s_czy_losowano_semi":1,"s_czy_losowano_final":1})");
         ASSERT_TRUE(g.scenes().registered(full(c.scene)));
         g.open_at(c.scene);
         EXPECT_TRUE(g.h.key("back"));
