@@ -553,4 +553,48 @@ TEST(TournamentContinue, NewGameAndBack) {
     EXPECT_EQ(g.wc_file(), wc);
 }
 
+// ---- files changed outside the game ----
+
+// Damaged values in either file: no screen fails or reads out of range
+// (the sanitizers watch), the group screens show a group by its letter, and
+// what the group screen stores reads back whole.
+TEST(GroupScreens, DamagedFiles) {
+    const char* tournaments[] = {
+        R"({"s_grupy":{"gr1_dr1":17},"s_stage":1})",
+        R"({"s_grupy":[1,2,3],"s_stage":2})",
+        R"({"s_grupy":{"gr1_dr1":2},"s_stage":9})",
+        R"({"save_gr1_wyniki":{"kto_wygral":[1,2]},"s_stage":2})",
+        R"({"save_gr2_wyniki":{"kto_wygral":[99,99,99,99,99,99],"bramki_lewe":"x"},"s_stage":3})",
+        R"({"s_quarter":[[0,0,17,0]],"s_awans":[1],"s_stage":"x"})",
+        R"({"s_grupy":{"gr1_dr1":0},"s_stage":1.5})",
+        R"([1,2])",
+    };
+    const char* mains[] = {
+        R"({"s_dr1_WC":17,"s_odnowa_WC":0,"s_przycisk_gr":9,"gole1WC":-5,"gole2WC":"x"})",
+        R"({"s_dr1_WC":"bra","s_odnowa_WC":0,"s_przycisk_gr":[3],"gole1WC":1e9})",
+    };
+    for (const char* scene : {"wc_grupa", "wc_grupa_inna", "wc_koniec", "wc_cont"}) {
+        for (const char* wc : tournaments) {
+            for (const char* main : mains) {
+                SCOPED_TRACE(std::string(scene) + " " + wc + " " + main);
+                TournamentGame g({}, {"wc_game", "start", "wc_jedczwa", "wc_koniec2"});
+                g.random.lenient = true;
+                g.write_main(main);
+                g.h.write_save_file("nazwa_save_wc", wc);
+                g.open_at(scene);
+                if (std::string(scene).rfind("wc_grupa", 0) == 0) {
+                    const std::string letter = g.shown("tx_nr_grupy");
+                    EXPECT_TRUE(letter == "A" || letter == "B" || letter == "C" || letter == "D") << letter;
+                }
+                g.h.suspend();
+                g.open_at("test_blank");
+                if (std::string(scene) == "wc_grupa") {
+                    worldcup::tournament t;
+                    EXPECT_FALSE(tf::read_tournament(g.app().store(), t).damaged);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
