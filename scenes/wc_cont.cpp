@@ -28,9 +28,6 @@ constexpr double kNameSize = 40;
 constexpr double kBoxW = 460;
 constexpr double kBoxBorder = 4;
 
-// This screen has always spelt nation 5 "BRAZIl", with a small last letter.
-std::string nation_name_upper(int nation) { return nation == 5 ? "BRAZIl" : match::nation_name_upper(nation); }
-
 const char* stage_label(int stage) {
     switch (stage) {
         case 4: return "Quarter finals";
@@ -85,7 +82,7 @@ private:
         box->visible = group_stage;
         for (std::size_t p = 0; p < places.size(); ++p) {
             platform::Text* t =
-                text(nation_name_upper(places[p]), W() / 2, kFirstNameY + kNameStep * double(p), kNameSize);
+                text(match::nation_name_upper(places[p]), W() / 2, kFirstNameY + kNameStep * double(p), kNameSize);
             t->name = "name" + std::to_string(p + 1);
             if (p == gold) t->color = kGold;
             t->visible = group_stage;
