@@ -35,6 +35,18 @@ constexpr double kLineStep = 50;
 constexpr double kBlockStep = 125;
 constexpr double kGoalsFromColon = 40;
 constexpr double kNameFromColon = 75;
+// A line with the longest name ("Korea Rep.", 208 wide at size 35) on both
+// sides, and its margin from the panel and from the screen's edge.
+constexpr double kLongestName = 210;
+constexpr double kListWidth = 2 * (kNameFromColon + kLongestName);
+constexpr double kListMargin = 15;
+
+// Where the room right of the panel is narrower than a line (4:3 displays),
+// the list's texts and spacing shrink together so that every line fits.
+double fit_to_room(double content_w) {
+    const double room = content_w - (kPanelLeft + kPanelW) - 2 * kListMargin;
+    return room >= kListWidth ? 1.0 : room / kListWidth;
+}
 
 std::string row_key(const char* what, int row) { return std::string(what) + std::to_string(row); }
 
@@ -48,7 +60,9 @@ std::string line_key(int fixture, bool left) {
 }  // namespace
 
 View::View(platform::Group& view, const platform::App& app, const std::array<platform::Color, 4>& row_colours)
-    : view_(view), fixtures_x_((kPanelLeft + kPanelW + app.content().width) / 2) {
+    : view_(view),
+      fixtures_x_((kPanelLeft + kPanelW + app.content().width) / 2),
+      list_fit_(fit_to_room(app.content().width)) {
     const kit::ui_colors colours = kit::menu_colors();
     kit::background(view, app, colours.back());
     text("tx_napis1", "Group stage", app.content().cx(), kTitleY, kTitleSize);
@@ -80,13 +94,13 @@ View::View(platform::Group& view, const platform::App& app, const std::array<pla
     for (int f = 1; f <= worldcup::kFixtures; ++f) {
         const int block = (f - 1) / 2;
         const double y = kFirstLineY + kBlockStep * block + kLineStep * ((f - 1) % 2);
-        const double cx = fixtures_x_;
+        const double cx = fixtures_x_, fit = list_fit_, size = list_size();
         Line& line = lines_[static_cast<std::size_t>(f - 1)];
-        line.left = text(line_key(f, true), "", cx - kNameFromColon, y, kTextSize, 1);
-        line.left_goals = text(line_key(f, true) + "_b", "", cx - kGoalsFromColon, y, kTextSize);
-        text(row_key("tx_dw_f", f), ":", cx, y, kTextSize);
-        line.right_goals = text(line_key(f, false) + "_b", "", cx + kGoalsFromColon, y, kTextSize);
-        line.right = text(line_key(f, false), "", cx + kNameFromColon, y, kTextSize, 0);
+        line.left = text(line_key(f, true), "", cx - kNameFromColon * fit, y, size, 1);
+        line.left_goals = text(line_key(f, true) + "_b", "", cx - kGoalsFromColon * fit, y, size);
+        text(row_key("tx_dw_f", f), ":", cx, y, size);
+        line.right_goals = text(line_key(f, false) + "_b", "", cx + kGoalsFromColon * fit, y, size);
+        line.right = text(line_key(f, false), "", cx + kNameFromColon * fit, y, size, 0);
     }
 }
 

@@ -44,8 +44,11 @@ public:
     // goals only once it has been played.
     void show_fixtures(const worldcup::groups& g, int group, const worldcup::group_results& results);
 
-    // The centre of the fixture list, for what a screen puts under it.
+    // The centre of the fixture list, and the text size and scale of the
+    // list, for what a screen puts under it.
     double fixtures_x() const { return fixtures_x_; }
+    double list_size() const { return kTextSize * list_fit_; }
+    double list_fit() const { return list_fit_; }
 
 private:
     struct Row {
@@ -67,6 +70,7 @@ private:
 
     platform::Group& view_;
     double fixtures_x_;
+    double list_fit_;  // 1, or less where the room right of the panel is too narrow
     platform::Text* letter_ = nullptr;
     std::array<Row, worldcup::kPlaces> rows_{};
     std::array<Line, worldcup::kFixtures> lines_{};

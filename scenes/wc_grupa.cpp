@@ -86,15 +86,15 @@ private:
     void draw_group_screen() {
         const platform::Color w = group_table::kWhite;
         view_.emplace(view(), app(), std::array<platform::Color, 4>{w, w, w, w});
-        const double fx = view_->fixtures_x();
-        next_label_ = text("Next match", fx, kNextLabelY, group_table::kTextSize);
+        const double fx = view_->fixtures_x(), size = view_->list_size(), apart = kNextFromColon * view_->list_fit();
+        next_label_ = text("Next match", fx, kNextLabelY, size);
         next_label_->name = "ne_ma";
-        next_left_ = text("", fx - kNextFromColon, kNextLineY, group_table::kTextSize);
+        next_left_ = text("", fx - apart, kNextLineY, size);
         next_left_->name = "tx_next_d1";
         next_left_->anchor_x = 1;
-        next_colon_ = text(":", fx, kNextLineY, group_table::kTextSize);
+        next_colon_ = text(":", fx, kNextLineY, size);
         next_colon_->name = "dw7";
-        next_right_ = text("", fx + kNextFromColon, kNextLineY, group_table::kTextSize);
+        next_right_ = text("", fx + apart, kNextLineY, size);
         next_right_->name = "tx_next_d2";
         next_right_->anchor_x = 0;
         for (platform::Text* t : {next_label_, next_left_, next_colon_, next_right_}) t->visible = group_stage();
