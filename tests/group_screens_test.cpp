@@ -21,11 +21,6 @@ constexpr platform::Color kGold{255, 215, 0, 255};
 constexpr platform::Color kWhite{255, 255, 255, 255};
 constexpr platform::Color kPaleGreen{152, 251, 152, 255};
 
-// The draw's fifteen draws, j for i = 16 down to 2; j = i leaves element i where it is.
-void script_draw(ScriptedRandom& r, const std::map<int, int>& swaps) {
-    for (int i = 16; i >= 2; --i) r.expect(1, i, swaps.count(i) ? swaps.at(i) : i);
-}
-
 // The group screen and the screens it leads to (blank).
 struct GroupGame : TournamentGame {
     explicit GroupGame(platform::HeadlessOptions o = {})
@@ -60,7 +55,7 @@ TEST(GroupScreen, ANewDrawIsShownAndStoredAtOnce) {
     g.write_main(R"({"s_dr1_WC":1,"s_odnowa_WC":1,"s_mecz_pausa_WC":0,"s_czy_losowano_quarter":1,
                      "s_czy_losowano_semi":1,"s_czy_losowano_final":1})");
     g.write_tournament(in_progress(6));
-    script_draw(g.random, {{16, 1}});  // nations 1 and 16 change places
+    worldcup_draws::group_draw(g.random, {{16, 1}});  // nations 1 and 16 change places
     g.arrive("wc_grupa");
 
     ASSERT_EQ(g.random.seeds, std::vector<std::uint32_t>{g.app().clock_seconds()});

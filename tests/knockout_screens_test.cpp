@@ -13,6 +13,7 @@
 #include "scripted_random.h"
 #include "temp_folder.h"
 #include "worldcup/records.h"
+#include "worldcup_draws.h"
 
 namespace {
 
@@ -45,24 +46,16 @@ worldcup::tournament all_settled() {
     return t;
 }
 
-// One simulated tie as the scripted source gives it: the left or the right
-// side wins with `w` goals (cap 5), the loser scoring w minus `margin`, not below 0.
-struct Sim {
-    bool left_wins;
-    int w, margin;
-};
-void script_settling(ScriptedRandom& r, const std::vector<Sim>& ties) {
-    for (const Sim& s : ties) {
-        r.expect(0, 12, s.left_wins ? 12 : 0);  // 12 against 0 outweighs any strength
-        r.expect(0, 12, s.left_wins ? 0 : 12);
-        r.expect(0, 12, 5);   // the level number
-        r.expect(0, 12, 11);  // cap 5
-        r.expect(1, 5, s.w);
-        r.expect(1, 5, s.margin);
-    }
-}
+using worldcup_draws::left_wins;
+using worldcup_draws::right_wins;
 
 using KnockoutGame = TournamentGame;
+
+// The knockout screens other than `scene` made blank.
+void stub_other_knockout_screens(KnockoutGame& g, const std::string& scene) {
+    for (const char* s : {"wc_jedczwa", "wc_semi", "wc_ft", "wc_koniec2", "wc_koniec_smi", "wc_koniec_ft"})
+        if (s != scene) g.stub(s);
+}
 
 // ---- the frame ----
 
@@ -192,7 +185,7 @@ TEST(KnockoutScreens, PairingRoutesByTheAdvanceFlag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.awans + " " + c.press);
         KnockoutGame g;
-        for (const char* s : {"wc_koniec2", "wc_koniec_smi", "wc_koniec_ft"}) g.stub(s);
+        stub_other_knockout_screens(g, c.scene);
         worldcup::tournament t = all_settled();
         t.semi_finals = {{{0, 0, 5, 1}, {0, 0, 14, 10}}};
         t.final_stage = {{{0, 0, 5, 14}, {0, 0, 10, 1}}};
@@ -232,8 +225,7 @@ TEST(KnockoutScreens, ResultRoutesByTheNextDecidedFlag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.flags_at_press + " " + c.press);
         KnockoutGame g;
-        for (const char* s : {"wc_semi", "wc_ft", "wc_koniec2", "wc_koniec_smi", "wc_koniec_ft"})
-            if (s != std::string(c.scene)) g.stub(s);
+        stub_other_knockout_screens(g, c.scene);
         g.write_tournament(all_settled());
         g.write_main(R"({"s_dr1_WC":1,"s_czy_losowano_quarter":1,"s_czy_losowano_semi":1,"s_czy_losowano_final":1})");
         g.open_at(c.scene);  // every stage decided: no draw
@@ -256,12 +248,7 @@ TEST(KnockoutScreens, EndClosesTheTournamentAndANewOneFollows) {
     const Json before = g.wc_file();
     ASSERT_TRUE(g.h.press("nex"));
     g.expect_moved_to("start");
-    const Json main = g.save();
-    EXPECT_EQ(main["s_odnowa_WC"], 1);
-    EXPECT_EQ(main["s_mecz_pausa_WC"], 1);
-    EXPECT_EQ(main["s_czy_losowano_quarter"], 0);
-    EXPECT_EQ(main["s_czy_losowano_semi"], 0);
-    EXPECT_EQ(main["s_czy_losowano_final"], 0);
+    expect_tournament_closed(g.save());
     EXPECT_EQ(g.wc_file(), before) << "the finished tournament stays until a new draw";
 }
 
@@ -334,7 +321,10 @@ TEST(KnockoutScreens, QuarterFinalsSettledOnArrivalFromTheMatch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.user) + " " + c.goals);
         KnockoutGame g;
-        script_settling(g.random, {{true, 2, 3}, {false, 3, 5}, {true, 4, 3}, {false, 5, 4}});
+        left_wins(g.random, 2, 3);
+        right_wins(g.random, 3, 5);
+        left_wins(g.random, 4, 3);
+        right_wins(g.random, 5, 4);
         g.write_tournament(quarter_finals_drawn());
         g.write_main(std::string(R"({"s_dr1_WC":)") + std::to_string(c.user) + "," + c.goals +
                      R"(,"s_odnowa_mecz_WC":0})");
@@ -381,7 +371,8 @@ TEST(KnockoutScreens, AnInterruptedSettlingIsNeverLost) {
     Json settled;
     {
         KnockoutGame g(o);
-        script_settling(g.random, {{true, 2, 3}, {false, 3, 5}});
+        left_wins(g.random, 2, 3);
+        right_wins(g.random, 3, 5);
         worldcup::tournament t = all_settled();
         t.semi_finals = {{{0, 0, 1, 5}, {0, 0, 14, 10}}};
         t.final_stage = {};
@@ -408,7 +399,8 @@ TEST(KnockoutScreens, AnInterruptedSettlingIsNeverLost) {
         Json wc = g.wc_file();
         wc["s_semi"] = Json({{0, 0, 1, 5}, {0, 0, 14, 10}});  // as the flag-first order left it
         g.h.write_save_file("nazwa_save_wc", wc.dump());
-        script_settling(g.random, {{false, 1, 1}, {true, 4, 2}});
+        right_wins(g.random, 1, 1);
+        left_wins(g.random, 4, 2);
         g.open_at("wc_koniec_smi");
         EXPECT_EQ(g.random.seeds.size(), 1u);
         EXPECT_EQ(g.random.draws.size(), 12u);
@@ -520,8 +512,7 @@ TEST(KnockoutScreens, DamagedFilesShowDefaults) {
                      c.user);
         KnockoutGame g;
         g.random.lenient = true;
-        for (const char* s : {"wc_koniec2", "wc_koniec_smi", "wc_koniec_ft", "wc_semi", "wc_ft"})
-            if (s != std::string(c.scene)) g.stub(s);
+        stub_other_knockout_screens(g, c.scene);
         worldcup::tournament t = all_settled();
         t.stage = 4;
         if (!c.value) {

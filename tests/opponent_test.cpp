@@ -20,7 +20,8 @@ struct OpponentTest : MatchTest {
     OpponentTest() { scene = "scenes.game_comp"; }
 
     // Poland against Germany at this difficulty, silent (no sound draws), the
-    // players frozen and the scripted source in place from here on.
+    // players frozen and the scripted source in place from here on, strict
+    // and with nothing recorded yet.
     match::Match& start_at(int diff) {
         app().set_random_source(nullptr);  // the pitch and the ball draw from the app's own
         go("scenes.test_away");  // and let a match that has ended leave first
@@ -28,13 +29,29 @@ struct OpponentTest : MatchTest {
         match::Match& g = start(Json{{"nr_druzynyS2", 1}, {"nr_druzyny2S2", 2}, {"s_diff_level", diff}, {"s_sound_on", 0}});
         freeze();
         app().set_random_source(&rnd);
+        rnd.lenient = false;
         rnd.log.clear();
+        rnd.draws.clear();
         return g;
     }
     // Team 2's player i holds the ball, standing `offset` from his home line.
     void give(int i, double offset) {
         m().hand_ball(2, i);
         m().pilkarz_2[i]->y = m().lists(2).home_y[i] + offset;
+    }
+    // An Easy turn that draws this delay and this choice (1-10).
+    void easy_turn(match::Match& g, int delay, int choice) {
+        rnd.expect(500, 2000, delay);
+        rnd.expect(1, 10, choice);
+        match::computer_turn(g);
+    }
+    // Leaves the match, which saves itself, and changes these keys of the
+    // cabinet it left, for a restore to find.
+    void leave_with(const Json& changes) {
+        go("scenes.test_away");
+        Json file = cabinet();
+        for (const auto& [key, value] : changes.items()) file[key] = value;
+        h.write_save_file("nazwa_save", file.dump());
     }
     // The draws of building a match: pitch, ball, launch.
     void expect_build() {
@@ -68,9 +85,7 @@ TEST_F(OpponentTest, EasyPressesPassOrShotAfterItsDrawnDelay) {
         give(4, 10);  // 10 below his line: the ball leaves upwards at 10 + 55
         g.z.jestgol = g.z.aut = g.z.rog = 1;
         g.z.flag = 1;
-        rnd.expect(500, 2000, c.d);
-        rnd.expect(1, 10, c.c);
-        match::computer_turn(g);
+        easy_turn(g, c.d, c.c);
         EXPECT_EQ(rnd.log, seeded({"range 500 2000 -> " + std::to_string(c.d), "range 1 10 -> " + std::to_string(c.c)}));
         EXPECT_EQ(g.z.jestgol + g.z.aut + g.z.rog, 3);
         EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
@@ -97,18 +112,14 @@ TEST_F(OpponentTest, EasyPressesPassOrShotAfterItsDrawnDelay) {
 TEST_F(OpponentTest, EasyFlatKickAndPressWithoutHolder) {
     match::Match& g = start_at(kEasy);
     give(10, 0);
-    rnd.expect(500, 2000, 500);
-    rnd.expect(1, 10, 1);
-    match::computer_turn(g);
+    easy_turn(g, 500, 1);
     h.advance(500);
     EXPECT_TRUE(kicked_by_2());
     EXPECT_EQ(vy(), 0);
 
     match::Match& g2 = start_at(kEasy);
     give(10, 0);
-    rnd.expect(500, 2000, 500);
-    rnd.expect(1, 10, 3);
-    match::computer_turn(g2);
+    easy_turn(g2, 500, 3);
     g2.goal_kick_team1();  // clears team 2's hold meanwhile
     g2.z.jestgol = g2.z.rog = 1;
     h.advance(500);
@@ -256,8 +267,6 @@ TEST_F(OpponentTest, TurnStartsWhereTeamTwoIsGivenTheBallOnly) {
             EXPECT_TRUE(g.ended());
             EXPECT_EQ(app().scenes().requests().back().name, "scenes.koniec_comp");
         }
-        rnd.lenient = false;
-        rnd.draws.clear();
     }
 }
 
@@ -278,8 +287,6 @@ TEST_F(OpponentTest, GoalsInPlayHandTheKickOffAndTheTurn) {
         h.advance(100);
         EXPECT_EQ(g.holds(scorer == 1 ? 2 : 1)[6], 1);
         EXPECT_EQ(rnd.draws_in(500, 2000).size(), scorer == 1 ? 1u : 0u);
-        rnd.lenient = false;
-        rnd.draws.clear();
     }
 }
 
@@ -288,9 +295,7 @@ TEST_F(OpponentTest, GoalsInPlayHandTheKickOffAndTheTurn) {
 TEST_F(OpponentTest, HideDuringAnEasyDelayThenOneFreshTurn) {
     match::Match& g = start_at(kEasy);
     give(4, 0);
-    rnd.expect(500, 2000, 2000);
-    rnd.expect(1, 10, 1);
-    match::computer_turn(g);
+    easy_turn(g, 2000, 1);
     h.advance(1000);
     go("scenes.test_away");
     EXPECT_EQ(cabinet()["s_odnowaS2"], 0);
@@ -363,18 +368,13 @@ TEST_F(OpponentTest, RestoreStartsOneTurnAtMost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start_at(kHard);
-        go("scenes.test_away");
-        Json file = cabinet();
-        for (auto it = c.changes.begin(); it != c.changes.end(); ++it) file[it.key()] = it.value();
-        h.write_save_file("nazwa_save", file.dump());
+        leave_with(c.changes);
         rnd.lenient = true;
-        rnd.draws.clear();
         go(scene);
         match::Match& g = m();
         // Hard: a turn either kicked at once (its pass draw) or waits.
         const std::size_t turns = rnd.draws_in(1, 10).size() + g.timers.pending(match::TimerUse::Turn);
         EXPECT_EQ(turns, std::size_t(c.turns));
-        rnd.lenient = false;
     }
 }
 
@@ -384,13 +384,7 @@ TEST_F(OpponentTest, StoredMatchWithKicksSpentEndsAtItsRestore) {
     for (int left : {0, -1}) {
         SCOPED_TRACE(left);
         start_at(kEasy);
-        go("scenes.test_away");
-        Json file = cabinet();
-        file["s_ilekrokowS2"] = left;
-        file["s_autS2"] = 1;
-        file["gole1S2"] = 2;
-        file["gole2S2"] = 3;
-        h.write_save_file("nazwa_save", file.dump());
+        leave_with({{"s_ilekrokowS2", left}, {"s_autS2", 1}, {"gole1S2", 2}, {"gole2S2", 3}});
         app().set_random_source(nullptr);
         go(scene);
         EXPECT_TRUE(m().ended());
@@ -436,12 +430,6 @@ TEST_F(OpponentTest, DifficultyReadAtEveryShow) {
         EXPECT_EQ(match::plays_easy(m()), c.easy);
     }
 }
-
-}  // namespace
-}  // namespace match_test
-
-namespace match_test {
-namespace {
 
 // The computer modes' kick sounds, each drawn after a seeding: three against
 // the computer, two in the World Cup, in their order.

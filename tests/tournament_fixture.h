@@ -72,3 +72,12 @@ struct TournamentGame : Game {
 
     ScriptedRandom random;
 };
+
+// The main cabinet once a tournament is closed ("   End   "): the World Cup
+// button begins a new one, and no match of the old one is continued.
+inline void expect_tournament_closed(const platform::Json& main) {
+    EXPECT_EQ(main["s_odnowa_WC"], 1);
+    EXPECT_EQ(main["s_mecz_pausa_WC"], 1);
+    for (const char* flag : {"s_czy_losowano_quarter", "s_czy_losowano_semi", "s_czy_losowano_final"})
+        EXPECT_EQ(main[flag], 0) << flag;
+}

@@ -14,6 +14,7 @@
 #include "platform/buttons.h"
 #include "scenes/knockout_frame.h"
 #include "scenes/tournament_file.h"
+#include "tournament_fixture.h"
 #include "worldcup/standings.h"
 #include "worldcup_draws.h"
 
@@ -50,9 +51,8 @@ struct SplitRandom : platform::RandomSource {
     int range(int lo, int hi) override { return for_match() ? match.range(lo, hi) : tournament.range(lo, hi); }
 };
 
-// A tie settled by the script: the left side wins w : w - m, or the right side.
-void left_wins(ScriptedRandom& r, int w, int m) { worldcup_draws::won_match(r, 12, 0, 5, 11, 5, w, m); }
-void right_wins(ScriptedRandom& r, int w, int m) { worldcup_draws::won_match(r, 0, 12, 5, 11, 5, w, m); }
+using worldcup_draws::left_wins;
+using worldcup_draws::right_wins;
 
 struct Score {
     int user = 0, opponent = 0;
@@ -75,6 +75,16 @@ struct WorldCup {
         ASSERT_TRUE(h.press(button)) << button << " on " << h.scene();
         g.settle();
         ASSERT_EQ(h.scene(), full(arrives)) << "after " << button;
+    }
+    // "   Play   " (or the forward button) to a pairing screen, which records its stage.
+    void to_pairing(const std::string& scene, int stage) {
+        press("nex", scene);
+        EXPECT_EQ(wc_file()["s_stage"], stage);
+    }
+    // "   Play   " to the user's match, his opponent handed over.
+    void to_match(int opponent) {
+        press("nex", "wc_game");
+        EXPECT_EQ(main_file()["nr_druzyny2WC"], opponent);
     }
     match::Match* match() {
         auto* s = dynamic_cast<match::MatchScene*>(g.scenes().held(full("wc_game")));
@@ -113,9 +123,10 @@ struct WorldCup {
 
 Json tie(int gl, int gr, int nl, int nr) { return Json::array({gl, gr, nl, nr}); }
 
-// The tournament as the group stage leaves it: groups in draw order 1-16,
-// every group fixture played, the quarter-finals paired, stage 4.
-void group_stage_over(WorldCup& w, int user, const Json& awans) {
+// The tournament as the group stage leaves it (groups in draw order 1-16,
+// every group fixture played, the quarter-finals paired, stage 4), the game
+// started and on the quarter-final pairing screen.
+void at_quarter_final_pairing(WorldCup& w, int user, const Json& awans) {
     worldcup::tournament t;
     for (auto& r : t.results) r.kto_wygral = {0, 0, 0, 0, 0, 0};
     t.stage = 4;
@@ -132,6 +143,10 @@ void group_stage_over(WorldCup& w, int user, const Json& awans) {
                                            {"s_czy_losowano_semi", 0},
                                            {"s_czy_losowano_final", 0}}
                                           .dump());
+    w.g.start_menu();
+    w.g.scenes().go_to(full("wc_jedczwa"), "zoomInOutFade", 300);
+    w.g.settle();
+    ASSERT_EQ(w.h.scene(), full("wc_jedczwa"));
 }
 
 // What every result screen leaves in the main cabinet once shown.
@@ -145,12 +160,7 @@ void expect_hand_over_cleared(WorldCup& w, const char* decided_key) {
 // After "   End   ": the tournament closed, and the World Cup button leads
 // to the difficulty screen of a new one.
 void expect_closed_and_new(WorldCup& w, const Json& finished) {
-    const Json m = w.main_file();
-    EXPECT_EQ(m["s_odnowa_WC"], 1);
-    EXPECT_EQ(m["s_mecz_pausa_WC"], 1);
-    EXPECT_EQ(m["s_czy_losowano_quarter"], 0);
-    EXPECT_EQ(m["s_czy_losowano_semi"], 0);
-    EXPECT_EQ(m["s_czy_losowano_final"], 0);
+    expect_tournament_closed(w.main_file());
     EXPECT_EQ(w.wc_file(), finished) << "the finished tournament stays until a new draw";
     w.press("wc", "wc_diff");
 }
@@ -159,17 +169,12 @@ void expect_closed_and_new(WorldCup& w, const Json& finished) {
 // the other ties.
 TEST(WorldCupEndToEnd, KnockoutsWonToThePodiumAndEnd) {
     WorldCup w;
-    group_stage_over(w, 5, Json::array({1, 0, 0}));
-    w.g.start_menu();
+    ASSERT_NO_FATAL_FAILURE(at_quarter_final_pairing(w, 5, Json::array({1, 0, 0})));
     ScriptedRandom& r = w.random.tournament;
 
     // Quarter-finals: Brazil on the right against Poland.
-    w.g.scenes().go_to(full("wc_jedczwa"), "zoomInOutFade", 300);
-    w.g.settle();
-    ASSERT_EQ(w.h.scene(), full("wc_jedczwa"));
     EXPECT_EQ(w.wc_file()["s_stage"], 4);
-    w.press("nex", "wc_game");
-    EXPECT_EQ(w.main_file()["nr_druzyny2WC"], 1);
+    w.to_match(1);
     left_wins(r, 2, 1);   // Germany 2:1 Argentina
     left_wins(r, 3, 3);   // Poland - Brazil, simulated, then the user's score
     right_wins(r, 1, 1);  // USA 0:1 Korea
@@ -189,10 +194,8 @@ TEST(WorldCupEndToEnd, KnockoutsWonToThePodiumAndEnd) {
     EXPECT_EQ(w.text("tie2_right_goals"), std::to_string(qf.user));
 
     // Semi-finals: Brazil on the right against Germany.
-    w.press("nex", "wc_semi");
-    EXPECT_EQ(w.wc_file()["s_stage"], 5);
-    w.press("nex", "wc_game");
-    EXPECT_EQ(w.main_file()["nr_druzyny2WC"], 2);
+    w.to_pairing("wc_semi", 5);
+    w.to_match(2);
     left_wins(r, 1, 1);  // Germany - Brazil, simulated
     left_wins(r, 2, 2);  // Korea 2:0 England
     const Score sf = w.play(true);
@@ -205,10 +208,8 @@ TEST(WorldCupEndToEnd, KnockoutsWonToThePodiumAndEnd) {
     expect_hand_over_cleared(w, "s_czy_losowano_semi");
 
     // The final: Brazil on the left against Korea.
-    w.press("nex", "wc_ft");
-    EXPECT_EQ(w.wc_file()["s_stage"], 6);
-    w.press("nex", "wc_game");
-    EXPECT_EQ(w.main_file()["nr_druzyny2WC"], 14);
+    w.to_pairing("wc_ft", 6);
+    w.to_match(14);
     right_wins(r, 1, 1);  // the final, simulated
     right_wins(r, 3, 2);  // Germany 1:3 England
     const Score f = w.play(true);
@@ -236,12 +237,9 @@ TEST(WorldCupEndToEnd, KnockoutsWonToThePodiumAndEnd) {
 // through the stages without a match, and nothing is gold.
 TEST(WorldCupEndToEnd, KnockoutsFollowedWithoutTheUser) {
     WorldCup w;
-    group_stage_over(w, 15, Json::array({0, 0, 0}));
-    w.g.start_menu();
+    ASSERT_NO_FATAL_FAILURE(at_quarter_final_pairing(w, 15, Json::array({0, 0, 0})));
     ScriptedRandom& r = w.random.tournament;
 
-    w.g.scenes().go_to(full("wc_jedczwa"), "zoomInOutFade", 300);
-    w.g.settle();
     left_wins(r, 1, 1);   // Germany 1:0 Argentina
     right_wins(r, 2, 1);  // Poland 1:2 Brazil
     left_wins(r, 3, 1);   // USA 3:2 Korea
@@ -255,8 +253,7 @@ TEST(WorldCupEndToEnd, KnockoutsFollowedWithoutTheUser) {
     for (const char* side : {"tie1_left_name", "tie2_right_name", "tie3_left_name", "tie4_right_name"})
         EXPECT_EQ(dynamic_cast<platform::Text*>(w.h.find(side))->color, (platform::Color{255, 255, 255, 255}));
 
-    w.press("nex", "wc_semi");
-    EXPECT_EQ(w.wc_file()["s_stage"], 5);
+    w.to_pairing("wc_semi", 5);
     right_wins(r, 2, 1);  // Germany 1:2 Brazil
     left_wins(r, 1, 3);   // USA 1:0 Ghana
     w.press("nex", "wc_koniec_smi");
@@ -265,8 +262,7 @@ TEST(WorldCupEndToEnd, KnockoutsFollowedWithoutTheUser) {
     EXPECT_EQ(wc["s_final"], Json::array({tie(0, 0, 5, 9), tie(0, 0, 2, 13)}));
     expect_hand_over_cleared(w, "s_czy_losowano_semi");
 
-    w.press("nex", "wc_ft");
-    EXPECT_EQ(w.wc_file()["s_stage"], 6);
+    w.to_pairing("wc_ft", 6);
     left_wins(r, 5, 5);  // Brazil 5:0 USA
     left_wins(r, 2, 1);  // Germany 2:1 Ghana
     w.press("nex", "wc_koniec_ft");
@@ -315,8 +311,7 @@ void knockouts_to_the_end(WorldCup& w, int user, Json& finished) {
         for (std::size_t k = 0; k < ties.size(); ++k) left_wins(r, 2, 1);
         Score s;
         if (user_tie >= 0) {
-            w.press("nex", "wc_game");
-            EXPECT_EQ(w.main_file()["nr_druzyny2WC"], opponent);
+            w.to_match(opponent);
             s = w.play(true);
         } else {
             w.press("nex", kResults[i]);
@@ -393,7 +388,7 @@ void group_stage(WorldCup& w, const char* nation_button, bool user_wins) {
     w.press("wc", "wc_diff");
     w.press("easy", "wc_wyb");
     ASSERT_TRUE(w.h.press(nation_button));
-    for (int i = 16; i >= 2; --i) r.expect(1, i, i);
+    worldcup_draws::group_draw(r);
     w.press("nex", "wc_grupa");
     EXPECT_EQ(r.seeds.size(), 1u);
     EXPECT_TRUE(r.queue.empty());
@@ -416,8 +411,7 @@ void group_stage(WorldCup& w, const char* nation_button, bool user_wins) {
     for (int md = 1; md <= 3; ++md) {
         SCOPED_TRACE("matchday " + std::to_string(md));
         const auto& f = matchdays[md - 1];
-        w.press("nex", "wc_game");
-        EXPECT_EQ(w.main_file()["nr_druzyny2WC"], f.opponent);
+        w.to_match(f.opponent);
         for (int k = 0; k < 7; ++k) worldcup_draws::won_match(r, 12, 0, 5, 11, 5, 1, 1);
         const Score s = w.play(user_wins);
         ASSERT_EQ(w.h.scene(), full("wc_koniec"));
