@@ -174,13 +174,7 @@ TEST(GroupScreen, EveryWayOutStoresTheTournament) {
         // Both files lost while the screen is shown.
         g.h.write_save_file("nazwa_save_wc", "{}");
         g.write_main(main + "}");
-        if (std::string(c.press) == "back") {
-            ASSERT_TRUE(g.h.key("back"));
-            EXPECT_EQ(g.last_request().name, "scenes.start");
-        } else {
-            ASSERT_TRUE(g.h.press(c.press));
-            g.expect_moved_to(c.to);
-        }
+        ASSERT_NO_FATAL_FAILURE(g.leave_by(c.press, c.to));
         g.settle();
         EXPECT_EQ(g.stored_tournament(), t);
         EXPECT_EQ(g.save()["s_odnowa_WC"], 0);
@@ -434,13 +428,7 @@ TEST(OtherGroup, WritesNothing) {
         g.h.suspend();
         g.h.resume();
         g.h.exit();
-        if (std::string(leave) == "pre") {
-            ASSERT_TRUE(g.h.press("pre"));
-            g.expect_moved_to("wc_grupa");
-        } else {
-            ASSERT_TRUE(g.h.key("back"));
-            EXPECT_EQ(g.last_request().name, "scenes.wc_grupa");
-        }
+        ASSERT_NO_FATAL_FAILURE(g.leave_by(leave, "wc_grupa"));
         g.settle();
         EXPECT_EQ(g.save(), main);
         EXPECT_EQ(g.wc_file(), wc);

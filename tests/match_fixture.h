@@ -53,6 +53,14 @@ struct MatchTest : ::testing::Test {
         return *s->match();
     }
     Json cabinet() { return h.save_file("nazwa_save"); }
+    // The last scene asked for is the result screen `name`, with the button move.
+    void expect_result_screen(const std::string& name) {
+        ASSERT_FALSE(app().scenes().requests().empty());
+        const platform::SceneRequest& r = app().scenes().requests().back();
+        EXPECT_EQ(r.name, name);
+        EXPECT_EQ(r.effect, "zoomInOutFade");
+        EXPECT_EQ(r.time_ms, 300);
+    }
 
     // The players stand still (their swing step 0), so a test can aim past them.
     void freeze() {

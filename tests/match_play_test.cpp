@@ -552,10 +552,7 @@ TEST_F(MatchTest, MatchEndsOnceAtTheNextStopOfPlayWithNoKicksLeft) {
         EXPECT_EQ(message(), "");  // no "Throw-in"
         EXPECT_EQ(holders(1) + holders(2), 0);
         ASSERT_EQ(app().scenes().requests().size(), before + 1);
-        const auto& r = app().scenes().requests().back();
-        EXPECT_EQ(r.name, "scenes.koniec");
-        EXPECT_EQ(r.effect, "zoomInOutFade");
-        EXPECT_EQ(r.time_ms, 300);
+        expect_result_screen("scenes.koniec");
         EXPECT_EQ(cabinet()["gole1"], 2);
         EXPECT_EQ(cabinet()["gole2"], 1);
         // The match is held until the result screen has been shown; whatever

@@ -388,10 +388,7 @@ TEST_F(OpponentTest, StoredMatchWithKicksSpentEndsAtItsRestore) {
         app().set_random_source(nullptr);
         go(scene);
         EXPECT_TRUE(m().ended());
-        const auto& r = app().scenes().requests().back();
-        EXPECT_EQ(r.name, "scenes.koniec_comp");
-        EXPECT_EQ(r.effect, "zoomInOutFade");
-        EXPECT_EQ(r.time_ms, 300);
+        expect_result_screen("scenes.koniec_comp");
         EXPECT_EQ(cabinet()["gole1S2"], 2);
         EXPECT_EQ(cabinet()["gole2S2"], 3);
         EXPECT_EQ(message(), "");

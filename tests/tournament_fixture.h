@@ -69,6 +69,16 @@ struct TournamentGame : Game {
         EXPECT_EQ(last_request().effect, "zoomInOutFade");
         EXPECT_EQ(last_request().time_ms, 300);
     }
+    // Leaves for `to` by a button's press, or by the back key when `way` is "back".
+    void leave_by(const std::string& way, const std::string& to) {
+        if (way == "back") {
+            ASSERT_TRUE(h.key("back"));
+            EXPECT_EQ(last_request().name, scenes::full(to));
+        } else {
+            ASSERT_TRUE(h.press(way));
+            expect_moved_to(to);
+        }
+    }
 
     ScriptedRandom random;
 };

@@ -64,12 +64,9 @@ TEST_F(WorldCupMatch, EndRuleByStageKicksLeftAndScore) {
                 EXPECT_EQ(g.end_check(), ends);
                 EXPECT_EQ(g.z.ile_krokow, left <= 0 && !ends ? 1 : left);
                 EXPECT_EQ(g.hud.kick_counter->text(), std::to_string(left));
-                const platform::SceneRequest* r = request_since(before);
-                ASSERT_EQ(r != nullptr, ends);
+                ASSERT_EQ(request_since(before) != nullptr, ends);
                 if (!ends) continue;
-                EXPECT_EQ(r->name, result_of(stage));
-                EXPECT_EQ(r->effect, "zoomInOutFade");
-                EXPECT_EQ(r->time_ms, 300);
+                expect_result_screen(result_of(stage));
                 EXPECT_EQ(cabinet()["gole1WC"], level ? 1 : 2);
                 EXPECT_EQ(cabinet()["gole2WC"], 1);
             }
