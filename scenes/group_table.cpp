@@ -8,8 +8,6 @@ namespace scenes::group_table {
 
 namespace {
 
-constexpr platform::Color kPanelFill{205, 133, 0, 255};
-constexpr double kPanelBorder = 4;
 constexpr double kTitleY = 50;
 constexpr double kTitleSize = 55;
 constexpr double kGroupWordSize = 45;
@@ -119,7 +117,7 @@ void View::show_table(const worldcup::group_table& table, int gold_nation) {
         const worldcup::standing_row& s = table[i];
         Row& row = rows_[i];
         row.name->set_text(knockout::nation_name(s.ix));
-        if (gold_nation != 0 && s.ix == gold_nation) row.name->color = kGold;
+        if (gold_nation != 0 && s.ix == gold_nation) row.name->color = kit::kGold;
         row.points->set_text(std::to_string(s.punkty));
         row.plus->set_text(std::to_string(s.br_pl));
         row.minus->set_text(std::to_string(s.br_mi));

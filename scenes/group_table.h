@@ -18,8 +18,10 @@ class App;
 namespace scenes::group_table {
 
 inline constexpr platform::Color kWhite{255, 255, 255, 255};
-inline constexpr platform::Color kGold{255, 215, 0, 255};
 inline constexpr platform::Color kPaleGreen{152, 251, 152, 255};  // the two places that go through
+// The orange panel behind a group's nations, with its white border.
+inline constexpr platform::Color kPanelFill{205, 133, 0, 255};
+inline constexpr double kPanelBorder = 4;
 
 // Where the panel, the fixture list and the buttons under the panel stand.
 inline constexpr double kPanelLeft = 30;

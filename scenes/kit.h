@@ -37,7 +37,8 @@ ui_colors menu_colors();    // white on (47, 79, 79)
 ui_colors result_colors();  // white on (69, 139, 116): the plain modes' result screens
 
 constexpr platform::Color kButtonFill{255, 255, 255, 255};
-constexpr platform::Color kForwardFill{255, 215, 0, 255};  // gold: a screen's forward button
+constexpr platform::Color kGold{255, 215, 0, 255};  // the user's nation and a screen's forward button
+constexpr platform::Color kForwardFill = kGold;
 constexpr platform::Color kBorder{255, 255, 255, 255};
 constexpr platform::Color kBorderPressed{200, 200, 200, 255};
 constexpr platform::Color kBlack{0, 0, 0, 255};

@@ -103,7 +103,7 @@ void Frame::draw_ties(std::span<const worldcup::knockout_tie> ties, const tie_la
             const std::string name = nation_name(s.nation);
             platform::Text* t = text(name, cx + s.sign * name_offset, y, kNameSize);
             t->name = prefix + "_name";
-            if (!name.empty() && name == user_name) t->color = kGold;
+            if (!name.empty() && name == user_name) t->color = kit::kGold;
             if (layout.goals) text(std::to_string(s.goals), cx + s.sign * kGoalsFromCentre, y, kNameSize)->name =
                 prefix + "_goals";
             const std::string flag = flag_image_path(s.nation);

@@ -13,8 +13,6 @@
 
 namespace scenes::knockout {
 
-inline constexpr platform::Color kGold{255, 215, 0, 255};
-
 // `nation_name`: "Poland" .. "Australia"; empty for any number that is no nation.
 std::string nation_name(int nation);
 // `flag_image_path`: "images/pol.png"; empty for any number that is no nation.

@@ -6,6 +6,7 @@
 
 #include "match/nations.h"
 #include "platform/app.h"
+#include "scenes/group_table.h"
 #include "scenes/kit.h"
 #include "scenes/screens.h"
 #include "scenes/tournament_file.h"
@@ -18,15 +19,12 @@ namespace {
 
 namespace tf = tournament_file;
 
-constexpr platform::Color kGold{255, 215, 0, 255};
-constexpr platform::Color kBoxFill{205, 133, 0, 255};
 constexpr double kLabelY = 150;
 constexpr double kLabelSize = 50;
 constexpr double kFirstNameY = 235;
 constexpr double kNameStep = 50;
 constexpr double kNameSize = 40;
 constexpr double kBoxW = 460;
-constexpr double kBoxBorder = 4;
 
 const char* stage_label(int stage) {
     switch (stage) {
@@ -77,14 +75,14 @@ private:
         const double box_h = kNameStep * worldcup::kPlaces + 20;
         platform::Rect* box = platform::new_rect(view(), W() / 2, kFirstNameY + kNameStep * 1.5, kBoxW, box_h);
         box->name = "names_box";
-        box->fill = kBoxFill;
-        box->stroke_width = kBoxBorder;
+        box->fill = group_table::kPanelFill;
+        box->stroke_width = group_table::kPanelBorder;
         box->visible = group_stage;
         for (std::size_t p = 0; p < places.size(); ++p) {
             platform::Text* t =
                 text(match::nation_name_upper(places[p]), W() / 2, kFirstNameY + kNameStep * double(p), kNameSize);
             t->name = "name" + std::to_string(p + 1);
-            if (p == gold) t->color = kGold;
+            if (p == gold) t->color = kit::kGold;
             t->visible = group_stage;
         }
     }
