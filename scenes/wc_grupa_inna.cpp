@@ -30,10 +30,9 @@ private:
     void draw() override {
         const platform::Color w = group_table::kWhite, g = group_table::kPaleGreen;
         view_.emplace(view(), app(), std::array<platform::Color, 4>{g, g, w, w});
-        button({.name = "pre", .label = "   <   ", .x = W() / 2, .y = H() - kButtonFromEdge,
-                .width = kit::kNarrowButton});
         load_tournament_state();
         show_chosen_group();
+        create_back_button();
     }
 
     // The tournament only with the choice that goes with it: when the main
@@ -56,6 +55,11 @@ private:
         view_->show_letter(shown);
         view_->show_table(worldcup::build_standings(tournament_.groups, tournament_.results)[i]);
         view_->show_fixtures(tournament_.groups, shown, tournament_.results[i]);
+    }
+
+    void create_back_button() {
+        button({.name = "pre", .label = "   <   ", .x = W() / 2, .y = H() - kButtonFromEdge,
+                .width = kit::kNarrowButton});
     }
 
     void shown() override {
