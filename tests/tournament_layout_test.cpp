@@ -1,6 +1,7 @@
 // Every tournament screen laid out on a wide and on a 4:3 display, with the
 // longest nation names side by side: nothing runs off the screen, nothing
-// covers anything else, and nothing straddles the edge of a panel.
+// covers anything else, and nothing straddles the edge of a panel. And the
+// look of the group-stage screens: their buttons, panels and text sizes.
 #include <string>
 #include <vector>
 
@@ -138,5 +139,122 @@ INSTANTIATE_TEST_SUITE_P(Displays, TournamentLayout,
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+// The buttons and the fixed texts of the four group-stage screens, as a
+// player sees them: label, width, label size, gold or white; text sizes;
+// the orange panels with their white border.
+TEST(TournamentLook, GroupStageScreens) {
+    constexpr platform::Color kGold{255, 215, 0, 255}, kWhite{255, 255, 255, 255}, kOrange{205, 133, 0, 255};
+    struct button_look {
+        const char* name;
+        const char* label;
+        double width, label_size;
+        bool gold;
+    };
+    struct text_look {
+        const char* name;
+        const char* text;  // null: any
+        double size;
+    };
+    struct Case {
+        const char* scene;
+        int stage;
+        std::vector<button_look> buttons;
+        std::vector<text_look> texts;
+        const char* panel;  // the orange panel's name; null: none
+        double panel_w, panel_h;
+    };
+    const Case cases[] = {
+        {"wc_grupa",
+         2,
+         {{"pre", "   <   ", 200, 35, false},
+          {"nex", "   Play   ", 215, 40, true},
+          {"gr2", "   Group B   ", 200, 35, false},
+          {"gr3", "   Group C   ", 200, 35, false},
+          {"gr4", "   Group D   ", 200, 35, false}},
+         {{"tx_napis1", "Group stage", 55},
+          {"tx_group", "Group", 45},
+          {"tx_nr_grupy", "A", 35},
+          {"tx_druzyna1", nullptr, 35},
+          {"tx_punkty_d1", nullptr, 35},
+          {"tx_r1_d1", "Korea Rep.", 35},
+          {"tx_r1_d1_b", "2", 35},
+          {"ne_ma", "Next match", 35}},
+         "panel",
+         600,
+         350},
+        {"wc_grupa",
+         4,
+         {{"nex", "   1/4   ", 215, 40, true}},
+         {},
+         "panel",
+         600,
+         350},
+        {"wc_grupa_inna",
+         2,
+         {{"pre", "   <   ", 215, 40, false}},
+         {{"tx_napis1", "Group stage", 55}, {"tx_nr_grupy", "B", 35}, {"tx_druzyna1", nullptr, 35}},
+         "panel",
+         600,
+         350},
+        {"wc_koniec",
+         2,
+         {{"nex", "   RETURN   ", 215, 40, false}},
+         {{"title", "World CUP", 65}, {"subtitle", "Group stage, 2nd match", 40}, {"row1_left_name", nullptr, 40},
+          {"row1_left_goals", nullptr, 40}, {"row1_colon", ":", 40}},
+         nullptr,
+         0,
+         0},
+        {"wc_cont",
+         2,
+         {{"con", "  Continue  ", 500, 40, false}, {"ng", "  New Game  ", 500, 40, false}},
+         {{"title", "Continue Game", 65}, {"stage_label", "Group stage", 50}, {"name1", "KOREA REP.", 40}},
+         "names_box",
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " at stage " + std::to_string(c.stage));
+        TournamentGame g({}, {"start"});
+        g.write_main(R"({"s_dr1_WC": 14, "s_odnowa_WC": 0, "s_przycisk_gr": 2, "gole1WC": 2, "gole2WC": 1})");
+        worldcup::tournament t = long_names_tournament(c.stage);
+        // The matchday results screen arrives with its matchday to play.
+        if (std::string(c.scene) == "wc_koniec")
+            for (auto& r : t.results) r.kto_wygral[2] = r.kto_wygral[3] = worldcup::kUnplayed;
+        g.write_tournament(t);
+        g.random.lenient = true;  // the matchday's draws are not what is looked at here
+        g.open_at(c.scene);
+        for (const button_look& b : c.buttons) {
+            SCOPED_TRACE(b.name);
+            auto* button = dynamic_cast<platform::TextButton*>(g.h.button(b.name));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->label->text(), b.label);
+            EXPECT_EQ(button->label->size, b.label_size);
+            EXPECT_EQ(button->label->color, (platform::Color{47, 79, 79, 255}));
+            EXPECT_EQ(button->shape->w, b.width);
+            EXPECT_EQ(button->shape->h, 60);
+            EXPECT_EQ(button->shape->fill, b.gold ? kGold : kWhite);
+        }
+        for (const text_look& tl : c.texts) {
+            SCOPED_TRACE(tl.name);
+            const platform::Text* text = g.text(tl.name);
+            ASSERT_NE(text, nullptr);
+            if (tl.text) EXPECT_EQ(text->text(), tl.text);
+            EXPECT_EQ(text->size, tl.size);
+            EXPECT_EQ(text->font.file, "czcionka/Audiowide-Regular.ttf");
+        }
+        if (!c.panel) continue;
+        const auto* panel = dynamic_cast<const platform::Rect*>(g.h.find(c.panel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->fill, kOrange);
+        EXPECT_EQ(panel->stroke, kWhite);
+        EXPECT_EQ(panel->stroke_width, 4);
+        if (c.panel_w > 0) {
+            EXPECT_EQ(panel->w, c.panel_w);
+            EXPECT_EQ(panel->h, c.panel_h);
+            EXPECT_LT(panel->x, g.app().content().cx()) << "on the left";
+        }
+    }
+}
 
 }  // namespace
