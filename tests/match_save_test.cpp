@@ -49,39 +49,52 @@ match::MatchMode computer_mode(const std::string& scene, const std::string& sfx,
     return m;
 }
 
+// The three match scenes as the game has them: each save writes its own
+// family and its own few keys, and in the World Cup never the user's nation
+// or the resume flag. The file changed under a running match shows which
+// keys the save writes back: team 1's nation in the plain modes, the
+// match's own difficulty, never the World Cup's `s_dr1_WC`.
 TEST_F(MatchTest, SavedMatchKeysOfEachMode) {
-    static const match::MatchMode s2 =
-        computer_mode("scenes.t_s2", "S2", "s_odnowaS2", "s_odnowaS2", "nr_druzynyS2", true, "s_diff_level");
-    static const match::MatchMode wc =
-        computer_mode("scenes.t_wc", "WC", "s_mecz_pausa_WC", "s_odnowa_mecz_WC", "s_dr1_WC", false, "s_diff_levelWC");
-    app().scenes().register_scene("scenes.t_s2", [] { return std::make_unique<match::MatchScene>(s2); });
-    app().scenes().register_scene("scenes.t_wc", [] { return std::make_unique<match::MatchScene>(wc); });
     struct Case {
         const char* scene;
         Json cabinet;
         std::set<std::string> keys;
         std::size_t buttons;
+        const char* name1;  // team 1 as the head-up display names him
+        const char* diff;   // the difficulty key, "" for none
     } cases[] = {
-        {"scenes.game", {{"nr_druzyny", 3}, {"nr_druzyny2", 4}}, family("", {"s_odnowa", "nr_druzyny"}), 4},
-        {"scenes.t_s2", {{"nr_druzynyS2", 3}, {"nr_druzyny2S2", 4}, {"s_diff_level", 3}},
-         family("S2", {"s_odnowaS2", "nr_druzynyS2", "s_diff_level"}), 2},
-        {"scenes.t_wc", {{"s_dr1_WC", 3}, {"nr_druzyny2WC", 4}, {"s_diff_levelWC", 1}},
-         family("WC", {"s_odnowa_mecz_WC", "s_diff_levelWC"}), 2},
+        {"scenes.game", {{"nr_druzyny", 3}, {"nr_druzyny2", 4}}, family("", {"s_odnowa", "nr_druzyny"}), 4, "Spain", ""},
+        // No team 1 on file: the human plays Poland, and the save writes him.
+        {"scenes.game_comp", {{"nr_druzyny2S2", 4}, {"s_diff_level", 3}},
+         family("S2", {"s_odnowaS2", "nr_druzynyS2", "s_diff_level"}), 2, "Poland", "s_diff_level"},
+        {"scenes.wc_game", {{"s_dr1_WC", 3}, {"nr_druzyny2WC", 4}, {"s_diff_levelWC", 3}},
+         family("WC", {"s_odnowa_mecz_WC", "s_diff_levelWC", "s_dr1_WC"}), 2, "Spain", "s_diff_levelWC"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        scene = c.scene;
         std::remove((h.documents() / "nazwa_save.txt").c_str());
         h.write_save_file("nazwa_save", c.cabinet.dump());
         go(c.scene);
         int buttons = 0;
         for (const char* b : {"buttonLG_wcisniety", "buttonLN_wcisniety", "buttonPG_wcisniety", "buttonPN_wcisniety"})
             buttons += h.button(b) != nullptr;
-        EXPECT_EQ(buttons, int(c.buttons)) << c.scene;
+        EXPECT_EQ(buttons, int(c.buttons));
+        EXPECT_EQ(m().hud.name_1->text(), c.name1);
+        Json changed = c.cabinet;
+        if (*c.diff) changed[c.diff] = 1;
+        if (changed.contains("s_dr1_WC")) changed["s_dr1_WC"] = 9;
+        h.write_save_file("nazwa_save", changed.dump());
         go("scenes.test_away");
         const Json saved = cabinet();
-        std::set<std::string> want = c.keys;
-        for (auto it = c.cabinet.begin(); it != c.cabinet.end(); ++it) want.insert(it.key());
-        EXPECT_EQ(keys_of(saved), want) << c.scene;
-        EXPECT_EQ(saved[c.scene == std::string("scenes.t_wc") ? "s_odnowa_mecz_WC" : (c.scene == std::string("scenes.game") ? "s_odnowa" : "s_odnowaS2")], 0);
+        EXPECT_EQ(keys_of(saved), c.keys);
+        EXPECT_EQ(saved[c.scene == std::string("scenes.wc_game") ? "s_odnowa_mecz_WC" : (c.scene == std::string("scenes.game") ? "s_odnowa" : "s_odnowaS2")], 0);
+        if (*c.diff) {
+            EXPECT_EQ(saved[c.diff], 3);
+        }
+        if (saved.contains("s_dr1_WC")) {
+            EXPECT_EQ(saved["s_dr1_WC"], 9);
+        }
     }
     EXPECT_EQ(family("", {"s_odnowa", "nr_druzyny"}).size(), 62u);  // 61 and the pending kick-off
 }
