@@ -19,14 +19,14 @@ struct OpponentTest : MatchTest {
 
     OpponentTest() { scene = "scenes.game_comp"; }
 
-    // Poland against Germany at this difficulty, silent (no sound draws), the
-    // players frozen and the scripted source in place from here on, strict
-    // and with nothing recorded yet.
-    match::Match& start_at(int diff) {
+    // Poland against Germany at this difficulty, silent unless asked (no sound
+    // draws), the players frozen and the scripted source in place from here
+    // on, strict and with nothing recorded yet.
+    match::Match& start_at(int diff, int sound = 0) {
         app().set_random_source(nullptr);  // the pitch and the ball draw from the app's own
         go("scenes.test_away");  // and let a match that has ended leave first
         h.advance(1000);
-        match::Match& g = start(Json{{"nr_druzynyS2", 1}, {"nr_druzyny2S2", 2}, {"s_diff_level", diff}, {"s_sound_on", 0}});
+        match::Match& g = start(Json{{"nr_druzynyS2", 1}, {"nr_druzyny2S2", 2}, {"s_diff_level", diff}, {"s_sound_on", sound}});
         freeze();
         app().set_random_source(&rnd);
         rnd.lenient = false;
@@ -102,7 +102,9 @@ TEST_F(OpponentTest, EasyPressesPassOrShotAfterItsDrawnDelay) {
         EXPECT_EQ(g.z.jestgol + g.z.aut + g.z.rog, 0);
         EXPECT_EQ(g.z.flag, 1);  // the human's lock neither held it back nor changed
         EXPECT_EQ(g.pilkarz_2[4]->sequence(), "kick_wlewo");
-        h.advance(300);
+        h.frames(8);  // 267 ms after the kick
+        EXPECT_EQ(g.pilkarz_2[4]->sequence(), "kick_wlewo");
+        h.frames(1);  // 300 ms
         EXPECT_EQ(g.pilkarz_2[4]->sequence(), "walking");
     }
 }
@@ -187,9 +189,12 @@ TEST_F(OpponentTest, HardDirectionWaitsAndKickSpeed) {
                 EXPECT_EQ(vx(), 0);
                 EXPECT_EQ(g.holds(2)[i], 1);
                 EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
+                // On his line now: the next check, 500 ms after the last, kicks.
                 g.pilkarz_2[i]->y = g.lists(2).home_y[i];
+                h.advance(500 - 34);
+                EXPECT_EQ(vx(), 0);
                 rnd.expect(1, 10, 9);
-                h.advance(500);
+                h.advance(34);
                 EXPECT_TRUE(kicked_by_2());
                 EXPECT_NEAR(vy(), up ? e : -e, 1e-9);
                 EXPECT_EQ(g.z.ile_krokow, 24);
@@ -212,6 +217,35 @@ TEST_F(OpponentTest, HardWaitEndsWhenTheHoldIsCleared) {
     EXPECT_EQ(g.z.ile_krokow, 25);
     EXPECT_EQ(g.holds(1)[1], 1);
     EXPECT_TRUE(rnd.draws.empty());
+}
+
+// Heard as well as seen: each computer kick plays its kick sound, drawn
+// after its own seeding; at Hard the pass draw comes after the kick's sound.
+TEST_F(OpponentTest, ComputerKicksSoundAndTheHardPassDrawFollows) {
+    for (int diff : {kEasy, kHard}) {
+        SCOPED_TRACE(diff);
+        match::Match& g = start_at(diff, 1);
+        give(4, 0);
+        h.audio().clear_calls();
+        std::vector<std::string> want;
+        if (diff == kEasy) {
+            rnd.expect(500, 2000, 500);
+            rnd.expect(1, 10, 1);
+            want = {"range 500 2000 -> 500", "range 1 10 -> 1"};
+        }
+        rnd.expect(1, 3, 2);
+        want.push_back("range 1 3 -> 2");
+        if (diff == kHard) {
+            rnd.expect(1, 10, 1);
+            want.push_back("range 1 10 -> 1");
+        }
+        match::computer_turn(g);
+        if (diff == kEasy) h.advance(500);
+        EXPECT_TRUE(kicked_by_2());
+        EXPECT_EQ(rnd.log, seeded(want));
+        EXPECT_EQ(plays_on(2), 1);
+        EXPECT_EQ(h.audio().playing_path(2), "fx/kop3.wav");
+    }
 }
 
 TEST_F(OpponentTest, TwoHoldersEasyKicksWithTheLowerHardWithTheHigher) {
@@ -353,6 +387,7 @@ TEST_F(OpponentTest, RestoreStartsOneTurnAtMost) {
         int turns;
     } cases[] = {
         {"holder", {{"s_czymag2_8S2", 1}, {"pilkaVxS2", 0}, {"pilkaVyS2", 0}}, 1},
+        {"two holders", {{"s_czymag2_3S2", 1}, {"s_czymag2_8S2", 1}, {"pilkaVxS2", 0}, {"pilkaVyS2", 0}}, 1},
         {"corner for 2", {{"s_rogS2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 4}}, 1},
         {"throw-in to 2, then a corner for 1",
          {{"s_autS2", 1}, {"s_ostatni_dotS2", 4}, {"s_lprawaS2", 1}, {"pilkaXS2", 700}, {"pilkaYS2", 90}},
@@ -365,16 +400,20 @@ TEST_F(OpponentTest, RestoreStartsOneTurnAtMost) {
         {"no saved match", {{"s_czymag2_8S2", 1}, {"s_odnowaS2", 1}}, 0},
         {"kicks spent", {{"s_czymag2_8S2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 4}, {"s_ilekrokowS2", 0}}, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        start_at(kHard);
-        leave_with(c.changes);
-        rnd.lenient = true;
-        go(scene);
-        match::Match& g = m();
-        // Hard: a turn either kicked at once (its pass draw) or waits.
-        const std::size_t turns = rnd.draws_in(1, 10).size() + g.timers.pending(match::TimerUse::Turn);
-        EXPECT_EQ(turns, std::size_t(c.turns));
+    for (int diff : {kEasy, kHard}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (diff == kEasy ? ", Easy" : ", Hard"));
+            start_at(diff);
+            leave_with(c.changes);
+            rnd.lenient = true;
+            go(scene);
+            match::Match& g = m();
+            // Easy: a turn is seen by its delay draw. Hard: it either kicked
+            // at once (its pass draw) or waits.
+            const std::size_t turns = diff == kEasy ? rnd.draws_in(500, 2000).size()
+                                                    : rnd.draws_in(1, 10).size() + g.timers.pending(match::TimerUse::Turn);
+            EXPECT_EQ(turns, std::size_t(c.turns));
+        }
     }
 }
 
