@@ -2,6 +2,7 @@
 // press and its draws, the Hard aim, waits and pass draw, which holder
 // kicks, where a turn starts and where it does not, and turns across a
 // hide, a suspend and a restore.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,7 @@ TEST_F(OpponentTest, RestoreStartsOneTurnAtMost) {
         {"holder", {{"s_czymag2_8S2", 1}, {"pilkaVxS2", 0}, {"pilkaVyS2", 0}}, 1},
         {"two holders", {{"s_czymag2_3S2", 1}, {"s_czymag2_8S2", 1}, {"pilkaVxS2", 0}, {"pilkaVyS2", 0}}, 1},
         {"corner for 2", {{"s_rogS2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 4}}, 1},
+        {"goal kick for 2", {{"s_rogS2", 1}, {"s_lprawaS2", 1}, {"s_ostatni_dotS2", 4}}, 1},
         {"throw-in to 2, then a corner for 1",
          {{"s_autS2", 1}, {"s_ostatni_dotS2", 4}, {"s_lprawaS2", 1}, {"pilkaXS2", 700}, {"pilkaYS2", 90}},
          1},
@@ -414,6 +416,43 @@ TEST_F(OpponentTest, RestoreStartsOneTurnAtMost) {
                                                     : rnd.draws_in(1, 10).size() + g.timers.pending(match::TimerUse::Turn);
             EXPECT_EQ(turns, std::size_t(c.turns));
         }
+    }
+}
+
+// Saved in the 500 ms before a corner or a goal kick for team 2, with the
+// taker above his line and below team 1's goalkeeper: at Hard the restore's
+// one turn waits ("niz") and then kicks once, at a check.
+TEST_F(OpponentTest, RestoredRestartForTeamTwoAtHardWaitsThenKicksOnce) {
+    struct Case {
+        const char* what;
+        int taker;
+        Json changes;
+    } cases[] = {
+        {"corner", 11, {{"s_rogS2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 4}}},
+        {"goal kick", 1, {{"s_rogS2", 1}, {"s_lprawaS2", 1}, {"s_ostatni_dotS2", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        match::Match& before = start_at(kHard);
+        Json changes = c.changes;
+        changes["s2y" + std::to_string(c.taker) + "S2"] = before.lists(2).home_y[c.taker] - 20;
+        changes["s1y1S2"] = 0;
+        leave_with(changes);
+        rnd.lenient = true;
+        go(scene);
+        match::Match& g = m();
+        EXPECT_EQ(g.holds(2)[c.taker], 1);
+        EXPECT_EQ(vx(), 0);
+        EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 1u);
+        EXPECT_TRUE(rnd.draws_in(1, 10).empty());
+        const double restored = app().now_ms();
+        while (g.z.ile_krokow == 25 && app().now_ms() - restored < 10000) h.frames(1);
+        EXPECT_EQ(g.z.ile_krokow, 24);
+        EXPECT_TRUE(kicked_by_2());
+        EXPECT_EQ(rnd.draws_in(1, 10).size(), 1u);
+        const double waited = app().now_ms() - restored;
+        EXPECT_GE(waited, 500 - 1e-6);
+        EXPECT_NEAR(std::fmod(waited, 500), 0, 34);  // at one of the 500 ms checks
     }
 }
 
