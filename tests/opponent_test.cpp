@@ -110,15 +110,25 @@ TEST_F(OpponentTest, EasyPressesPassOrShotAfterItsDrawnDelay) {
     }
 }
 
-// An Easy holder on his line kicks flat whatever his extra speed; a press
-// that finds nobody holding only clears the three flags.
+// An Easy holder on his line kicks flat whatever his extra speed, and his
+// press, pass or shot, leaves the human's buttons unlocked; a press that
+// finds nobody holding only clears the three flags.
 TEST_F(OpponentTest, EasyFlatKickAndPressWithoutHolder) {
-    match::Match& g = start_at(kEasy);
-    give(10, 0);
-    easy_turn(g, 500, 1);
-    h.advance(500);
-    EXPECT_TRUE(kicked_by_2());
-    EXPECT_EQ(vy(), 0);
+    for (int choice : {1, 3}) {  // a shot, a pass
+        SCOPED_TRACE(choice);
+        match::Match& g = start_at(kEasy);
+        g.hand_ball(1, 5);  // the human holds too
+        give(10, 0);
+        easy_turn(g, 500, choice);
+        h.advance(500);
+        EXPECT_TRUE(kicked_by_2());
+        EXPECT_EQ(vy(), 0);
+        // The computer's press took no lock: the human's press right after it kicks.
+        EXPECT_EQ(g.z.flag, 0);
+        ASSERT_TRUE(h.press("buttonLN_wcisniety"));
+        EXPECT_GT(vx(), 0);
+        EXPECT_EQ(g.z.ile_krokow, 23);
+    }
 
     match::Match& g2 = start_at(kEasy);
     give(10, 0);
