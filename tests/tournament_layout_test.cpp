@@ -239,7 +239,9 @@ TEST(TournamentLook, GroupStageScreens) {
             SCOPED_TRACE(tl.name);
             const platform::Text* text = g.text(tl.name);
             ASSERT_NE(text, nullptr);
-            if (tl.text) EXPECT_EQ(text->text(), tl.text);
+            if (tl.text) {
+                EXPECT_EQ(text->text(), tl.text);
+            }
             EXPECT_EQ(text->size, tl.size);
             EXPECT_EQ(text->font.file, "czcionka/Audiowide-Regular.ttf");
         }

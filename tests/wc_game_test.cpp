@@ -74,6 +74,30 @@ TEST_F(WorldCupMatch, EndRuleByStageKicksLeftAndScore) {
     }
 }
 
+// Closed in the moments between the final whistle and the result screen,
+// the finished fixture must not wait to be continued: its score is already
+// handed over, and restoring it would hand it over again into the next stage.
+TEST_F(WorldCupMatch, SuspendOrExitAfterTheFinalWhistleLeavesNoFixtureToContinue) {
+    for (bool suspend : {true, false}) {
+        SCOPED_TRACE(suspend ? "suspend" : "exit");
+        match::Match& g = start_at(2);
+        g.z.ile_krokow = 0;
+        g.z.gol1 = 2;
+        ASSERT_TRUE(g.end_check());
+        suspend ? h.suspend() : h.exit();
+        EXPECT_NE(cabinet().value("s_mecz_pausa_WC", 1), 0);
+        EXPECT_EQ(cabinet()["gole1WC"], 2);
+        if (suspend) h.resume();
+
+        // The next fixture starts afresh.
+        go("scenes.test_away");
+        h.advance(1000);
+        go("scenes.wc_game");
+        EXPECT_EQ(m().z.ile_krokow, 25);
+        EXPECT_EQ(m().z.gol1, 0);
+    }
+}
+
 // A stage the tournament never stores, or no tournament file, plays as a
 // group match.
 TEST_F(WorldCupMatch, StageOutsideTheTournamentReadsAsTheFirst) {
