@@ -196,6 +196,8 @@ public:
     void play_post_sound();
 
     // ---- saved match (save.cpp) ----
+    // The whole running state under the mode's keys, as every save writes it.
+    platform::KeyValues saved_state();
     void save_match();
     void restore_match();
     void replay_pending_restarts();

@@ -177,7 +177,12 @@ void Match::check_stopped_ball() {
 void Match::end_match() {
     if (ended_) return;  // once per entry, whatever asks again
     ended_ = true;
-    app_.store().write(z.nazwa_save, {{z.save_g1, z.gol1}, {z.save_g2, z.gol2}});
+    // The score goes with the whole finished match, marked to be continued:
+    // a stop before the result screen has taken the score brings the match
+    // back, and its restore ends it again with that score.
+    platform::KeyValues kv = saved_state();
+    if (z.save_flag != z.save_odnowa) kv.emplace_back(z.save_flag, 0);
+    app_.store().write(z.nazwa_save, kv);
     const std::string scene = mode_.result_scene ? mode_.result_scene(*this) : std::string("scenes.koniec");
     app_.scenes().go_to(scene, "zoomInOutFade", 300);
 }

@@ -46,7 +46,7 @@ constexpr double kMaxBallSpeed = 1000;  // units/s; the fastest kick is about 31
 
 }  // namespace
 
-void Match::save_match() {
+platform::KeyValues Match::saved_state() {
     platform::KeyValues kv;
     kv.emplace_back(z.save_odnowa, 0);
     kv.emplace_back(z.save_podanie, z.podanie);
@@ -76,10 +76,14 @@ void Match::save_match() {
         kv.emplace_back(z.save_pilkaVy, vy);
     }
     kv.emplace_back(z.save_rozpoczecie, z.czeka_rozpoczecie);
-    app_.store().write(z.nazwa_save, kv);
+    if (!z.save_stage.empty()) kv.emplace_back(z.save_stage, z.stage);
+    return kv;
 }
 
+void Match::save_match() { app_.store().write(z.nazwa_save, saved_state()); }
+
 void Match::restore_match() {
+    if (ended_) return;  // a resume while the finished match is still leaving: it has ended for good
     auto& store = app_.store();
     if (!mode_.stage_key.empty() && store.read(z.nazwa_save_wc)) {
         if (auto s = store.get_int(z.nazwa_save_wc, mode_.stage_key, 1, 6)) z.stage = static_cast<int>(*s);
@@ -88,8 +92,15 @@ void Match::restore_match() {
     if (!z.save_diff.empty()) z.poziom_trud = store.get_number(z.nazwa_save, z.save_diff);
     const auto flag = store.get_number(z.nazwa_save, z.save_flag);
     if (!flag || *flag != 0) return;
-    store.set(z.nazwa_save, z.save_flag, 1);
-    store.save(z.nazwa_save);
+    // A finished match of a stage settled since: its result screen took the
+    // score before the flag could be turned, so there is nothing to continue.
+    if (!z.save_stage.empty()) {
+        const auto played_in = store.get_number(z.nazwa_save, z.save_stage);
+        if (played_in && *played_in != z.stage) {
+            store.write(z.nazwa_save, {{z.save_flag, 1}});
+            return;
+        }
+    }
 
     // A resume in place finds the restarts (and the computer's turn) of the
     // suspended match still pending; the replay below takes their place.
@@ -156,8 +167,15 @@ void Match::restore_match() {
     // computer takes one turn, from the state they leave.
     restoring_ = true;
     replay_pending_restarts();
+    // Kicks spent and no restart to replay (a match stopped between its final
+    // whistle and its result screen): the end rule judges it before any turn,
+    // press or kick.
+    if (!ended_ && z.ile_krokow <= 0) end_check();
     restoring_ = false;
+    // A match that ended here was stored again by its end, still to be
+    // continued until its result screen has read the score.
     if (ended_) return;
+    store.write(z.nazwa_save, {{z.save_flag, 1}});
     for (int i = 1; i <= 11; ++i) {
         if (data.holds_ball_2[i] == 1) {
             team2_given_ball();

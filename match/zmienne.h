@@ -60,6 +60,9 @@ struct Zmienne {
     PerPlayer<std::string> save_1y, save_2y, save_czymag1_, save_czymag2_;
     std::string save_pilkaX, save_pilkaY, save_pilkaVx, save_pilkaVy;
     std::string save_rozpoczecie;
+    // The stage the saved match was played in (World Cup only, else empty):
+    // a finished match waiting for its result screen belongs to that stage alone.
+    std::string save_stage;
 };
 
 // The defaults of a fresh match of `mode` in the content area `area`.

@@ -179,6 +179,7 @@ bool Store::save(const std::string& cabinet) {
         return false;
     }
     sync_folder(folder_);
+    if (saved_) saved_(cabinet);
     return true;
 }
 

@@ -8,6 +8,7 @@
 // is kept aside as "<cabinet>.txt.bad" before the next save replaces it; if
 // it cannot be kept aside, that save fails and leaves it be.
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -60,10 +61,15 @@ public:
     static bool valid_name(const std::string& cabinet);
     std::filesystem::path file_of(const std::string& cabinet) const;
 
+    // Called after every save that reached the disk, with the cabinet's name:
+    // what a kill at that instant would leave behind is on disk right then.
+    void on_saved(std::function<void(const std::string&)> fn) { saved_ = std::move(fn); }
+
 private:
     std::filesystem::path folder_;
     std::map<std::string, Json> held_;
     std::set<std::string> damaged_;  // cabinets whose file failed to parse and is not yet kept aside
+    std::function<void(const std::string&)> saved_;
 };
 
 // SDL's per-user folder for this game ("" when SDL cannot give one).

@@ -57,7 +57,8 @@ private:
                                                              match_goals_, app().clock_seconds(), random);
         if (!settled) return;
         store_stage_tables();
-        store.write(tf::nazwa_save, {{flag_key, 1}});
+        // With the flag the score is taken: the finished match is no longer to be continued.
+        store.write(tf::nazwa_save, {{flag_key, 1}, {tf::s_mecz_pausa_WC, 1}});
     }
 
     // The stage's ties, and on the first two screens the next ties and the advance flags.
@@ -73,10 +74,11 @@ private:
     // After the match that brought us here has saved itself on its hide.
     void shown() override { save_stage_tables(); }
 
+    // The hand-over is cleared only on the screen of the stage in play: on a
+    // visit back, the score keys belong to a later stage's paused match.
     void save_stage_tables() {
-        platform::KeyValues cleared = {{tf::gole1WC, 0}, {tf::gole2WC, 0}};
-        if (tournament_.stage == member_.stage) cleared.emplace_back(tf::s_odnowa_mecz_WC, 1);
-        app().store().write(tf::nazwa_save, cleared);
+        if (tournament_.stage == member_.stage)
+            app().store().write(tf::nazwa_save, {{tf::gole1WC, 0}, {tf::gole2WC, 0}, {tf::s_odnowa_mecz_WC, 1}});
         store_stage_tables();
     }
 

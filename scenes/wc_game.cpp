@@ -35,13 +35,8 @@ bool world_cup_end_rule(match::Match& m) {
 }
 
 // The match's own save leaves the resume flag alone; a suspend or an exit
-// marks the fixture to be continued. Not once the final whistle has gone:
-// its score is handed over, and a restore would hand it over again into the
-// stage after.
-void mark_match_paused(match::Match& m) {
-    if (m.ended()) return;
-    m.app().store().write(m.z.nazwa_save, {{"s_mecz_pausa_WC", 0}});
-}
+// marks the fixture to be continued.
+void mark_match_paused(match::Match& m) { m.app().store().write(m.z.nazwa_save, {{"s_mecz_pausa_WC", 0}}); }
 
 const match::MatchMode& wc_game_mode() {
     static const match::MatchMode mode{

@@ -83,7 +83,8 @@ private:
         worldcup::settle_matchday(tournament_, user_nation_, goals_, app().clock_seconds(), random);
         store.write(settings.nazwa_save, {{tf::s_czy_losowano, 1}});
         tf::write_tournament(store, tournament_);
-        store.write(settings.nazwa_save, {{tf::s_czy_losowano, 0}});
+        // The score is taken: the finished match is no longer to be continued.
+        store.write(settings.nazwa_save, {{tf::s_czy_losowano, 0}, {tf::s_mecz_pausa_WC, 1}});
     }
 
     // Rows 1-2 group A, 3-4 B, 5-6 C, 7-8 D: the matchday's two fixtures each.

@@ -411,7 +411,8 @@ TEST(KnockoutScreens, AnInterruptedSettlingIsNeverLost) {
 }
 
 // A decided stage seen again (back from the next stage): no draw, the stored
-// goals shown and stored again, the score cleared, no marker (not our stage).
+// goals shown and stored again; the score on file and the marker are the
+// later stage's, and stay as they are.
 TEST(KnockoutScreens, ADecidedStageVisitedAgainDrawsNothing) {
     KnockoutGame g;
     worldcup::tournament t = all_settled();
@@ -423,7 +424,7 @@ TEST(KnockoutScreens, ADecidedStageVisitedAgainDrawsNothing) {
     EXPECT_EQ(g.shown("tie2_left_goals"), "3");
     EXPECT_EQ(g.wc_file()["s_quarter"], tf::to_json(t.quarter_finals));
     EXPECT_EQ(g.wc_file()["s_semi"], tf::to_json(t.semi_finals)) << "formed again, goals kept";
-    EXPECT_EQ(g.save()["gole1WC"], 0);
+    EXPECT_EQ(g.save()["gole1WC"], 2);
     EXPECT_FALSE(g.save().contains("s_odnowa_mecz_WC"));
 }
 

@@ -68,7 +68,7 @@ TEST_F(MatchTest, SavedMatchKeysOfEachMode) {
         {"scenes.game_comp", {{"nr_druzyny2S2", 4}, {"s_diff_level", 3}},
          family("S2", {"s_odnowaS2", "nr_druzynyS2", "s_diff_level"}), 2, "Poland", "s_diff_level"},
         {"scenes.wc_game", {{"s_dr1_WC", 3}, {"nr_druzyny2WC", 4}, {"s_diff_levelWC", 3}},
-         family("WC", {"s_odnowa_mecz_WC", "s_diff_levelWC", "s_dr1_WC"}), 2, "Spain", "s_diff_levelWC"},
+         family("WC", {"s_odnowa_mecz_WC", "s_diff_levelWC", "s_dr1_WC", "s_stageWC"}), 2, "Spain", "s_diff_levelWC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -364,6 +364,84 @@ TEST_F(RestoreTest, DamagedSavedMatchRestoresSaneValues) {
     EXPECT_TRUE(std::isfinite(g.ball->x) && std::isfinite(g.ball->y));
     go("scenes.test_away");
     EXPECT_EQ(cabinet()["nr_druzyny2"], 2);  // the nation it played as
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// A stored match whose kicks are spent and which has no restart to replay
+// (closed between its final whistle and its result screen) meets its mode's
+// end rule at the end of its restore, before any turn, press or kick: the
+// plain rule, the group stage and an unequal knockout end it with the
+// stored score; a level knockout match goes on in sudden death, where the
+// Hard computer's turn kicks at once.
+TEST_F(MatchTest, StoredMatchWithItsKicksSpentMeetsItsEndRuleAtTheRestore) {
+    struct Case {
+        const char* scene;
+        int stage;  // World Cup only
+        int kicks, goals1, goals2;
+        const char* result;  // "" when it goes on
+    } cases[] = {
+        {"scenes.game", 0, 0, 1, 1, "scenes.koniec"},
+        {"scenes.game", 0, -1, 0, 2, "scenes.koniec"},
+        {"scenes.game_comp", 0, 0, 1, 1, "scenes.koniec_comp"},
+        {"scenes.game_comp", 0, 1, 1, 1, ""},
+        {"scenes.wc_game", 2, 0, 1, 1, "scenes.wc_koniec"},
+        {"scenes.wc_game", 4, -1, 2, 1, "scenes.wc_koniec2"},
+        {"scenes.wc_game", 5, 0, 1, 1, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.scene) + " stage " + std::to_string(c.stage) + " kicks " +
+                                 std::to_string(c.kicks) + " at " + std::to_string(c.goals1) + ":" +
+                                 std::to_string(c.goals2);
+        SCOPED_TRACE(what);
+        scene = c.scene;
+        const bool wc = c.stage != 0;
+        const std::string sfx = wc ? "WC" : (scene == "scenes.game" ? "" : "S2");
+        h.write_save_file("nazwa_save_wc", Json{{"s_stage", c.stage}}.dump());
+        go("scenes.test_away");
+        h.advance(1000);  // a match that has ended leaves first
+        start(Json{{"nr_druzyny", 1}, {"nr_druzyny2", 2}, {"nr_druzynyS2", 1}, {"nr_druzyny2S2", 2}, {"s_dr1_WC", 1},
+                   {"nr_druzyny2WC", 2}, {"s_diff_level", 3}, {"s_diff_levelWC", 3}, {"s_sound_on", 0}});
+        go("scenes.test_away");
+        // Team 2's player 5 holds the ball at rest, so the Hard computer would kick at once.
+        Json f = cabinet();
+        f[wc ? "s_mecz_pausa_WC" : "s_odnowa" + sfx] = 0;
+        f["s_ilekrokow" + sfx] = c.kicks;
+        f["gole1" + sfx] = c.goals1;
+        f["gole2" + sfx] = c.goals2;
+        f["s_czymag2_5" + sfx] = 1;
+        f["pilkaVx" + sfx] = 0;
+        f["pilkaVy" + sfx] = 0;
+        h.write_save_file("nazwa_save", f.dump());
+
+        const std::size_t before = app().scenes().requests().size();
+        app().scenes().go_to(scene, "zoomInOutFade", 300);
+        app().pump();
+        match::Match& g = m();
+        const bool ends = *c.result != 0;
+        EXPECT_EQ(g.ended(), ends);
+        if (ends) {
+            EXPECT_EQ(g.timers.pending(match::TimerUse::Turn), 0u);
+            ASSERT_EQ(app().scenes().requests().size(), before + 2);
+            expect_result_screen(c.result);
+            h.advance(250);  // the arrival: nothing kicks
+            EXPECT_EQ(g.z.ile_krokow, c.kicks);
+            EXPECT_EQ(g.hud.kick_counter->text(), std::to_string(c.kicks));
+            EXPECT_EQ(cabinet()["gole1" + sfx], c.goals1);
+            EXPECT_EQ(cabinet()["gole2" + sfx], c.goals2);
+        } else {
+            // Hard: the computer's one kick at once, from the one kick left
+            // (sudden death's, in the knockout).
+            EXPECT_EQ(app().scenes().requests().size(), before + 1);
+            EXPECT_EQ(g.z.ile_krokow, 0);
+            EXPECT_EQ(g.hud.kick_counter->text(), "0");
+            EXPECT_LT(vx(), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -74,30 +74,6 @@ TEST_F(WorldCupMatch, EndRuleByStageKicksLeftAndScore) {
     }
 }
 
-// Closed in the moments between the final whistle and the result screen,
-// the finished fixture must not wait to be continued: its score is already
-// handed over, and restoring it would hand it over again into the next stage.
-TEST_F(WorldCupMatch, SuspendOrExitAfterTheFinalWhistleLeavesNoFixtureToContinue) {
-    for (bool suspend : {true, false}) {
-        SCOPED_TRACE(suspend ? "suspend" : "exit");
-        match::Match& g = start_at(2);
-        g.z.ile_krokow = 0;
-        g.z.gol1 = 2;
-        ASSERT_TRUE(g.end_check());
-        suspend ? h.suspend() : h.exit();
-        EXPECT_NE(cabinet().value("s_mecz_pausa_WC", 1), 0);
-        EXPECT_EQ(cabinet()["gole1WC"], 2);
-        if (suspend) h.resume();
-
-        // The next fixture starts afresh.
-        go("scenes.test_away");
-        h.advance(1000);
-        go("scenes.wc_game");
-        EXPECT_EQ(m().z.ile_krokow, 25);
-        EXPECT_EQ(m().z.gol1, 0);
-    }
-}
-
 // A stage the tournament never stores, or no tournament file, plays as a
 // group match.
 TEST_F(WorldCupMatch, StageOutsideTheTournamentReadsAsTheFirst) {
@@ -279,23 +255,29 @@ TEST_F(Menus, WorldCupMatchResumeRoads) {
     EXPECT_EQ(m->z.ile_krokow, 20);
     EXPECT_EQ(m->z.gol2, 1);
 
-    // It ends in play: the score is handed over and the flag stays fresh,
-    // so the next fixture starts new. The user's nation is never written.
+    // It ends in play at the stopped-ball check: the score is handed over
+    // with the finished match, which waits to be continued until a result
+    // screen takes the score (here none does), so the fixture opened again
+    // ends at once with that score. The user's nation is never written.
     m->z.ile_krokow = 0;
     m->z.gol1 = 3;
     m->ball->body()->set_velocity(0, 0);
-    m->check_stopped_ball();
+    h.advance(2000);
     expect_moved_to("wc_koniec_smi");
     EXPECT_EQ(file()["gole1WC"], 3);
     EXPECT_EQ(file()["gole2WC"], 1);
     settle();
-    EXPECT_EQ(file()["s_mecz_pausa_WC"], 1);
+    EXPECT_EQ(file()["s_mecz_pausa_WC"], 0);
     EXPECT_EQ(file()["s_dr1_WC"], 3);
     EXPECT_FALSE(file().contains("nr_druzynyWC"));
+    const std::size_t before = request_count();
     g.scenes().go_to("scenes.wc_game", "zoomInOutFade", 300);
-    settle();
-    EXPECT_EQ(match()->z.ile_krokow, 25);
-    EXPECT_EQ(match()->z.gol1 + match()->z.gol2, 0);
+    g.app().pump();
+    ASSERT_EQ(request_count(), before + 2);
+    expect_moved_to("wc_koniec_smi");
+    EXPECT_EQ(match()->z.gol1, 3);
+    EXPECT_EQ(match()->z.gol2, 1);
+    EXPECT_EQ(file()["gole1WC"], 3);
 }
 
 }  // namespace

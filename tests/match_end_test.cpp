@@ -1,0 +1,438 @@
+// The end of a match is a safe moment, in all three modes. The game is
+// killed after each write from the final whistle to the result screen's show
+// "did" (the folder copied as that write left it), or closed at instants in
+// between, and started again on that folder: either the result was already
+// taken, or the way back into the match ends it at once with the same score;
+// and once taken, the next match starts new.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "match/engine.h"
+#include "platform/display.h"
+#include "scenes/tournament_file.h"
+#include "temp_folder.h"
+#include "worldcup/matchday.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace tf = scenes::tournament_file;
+using platform::Json;
+using scenes::full;
+
+struct Score {
+    int user = -1, opponent = -1;
+    bool operator==(const Score&) const = default;
+};
+
+std::string str(const Score& s) { return std::to_string(s.user) + ":" + std::to_string(s.opponent); }
+
+// One of the game's ways into a match and out to its result.
+struct Mode {
+    const char* name;
+    const char* start_button;  // on the start menu
+    const char* match;         // the match scene
+    const char* result;        // its result screen
+    const char* suffix;                // of the saved match's keys
+    std::vector<std::string> buttons;  // the human kick buttons
+    int stage = 0;                     // World Cup: the fixture's stage
+};
+
+void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
+
+const Mode kModes[] = {
+    {"two_humans", "hvh", "game", "koniec", "",
+     {"buttonLG_wcisniety", "buttonPG_wcisniety", "buttonLN_wcisniety", "buttonPN_wcisniety"}},
+    {"against_the_computer", "hvc", "game_comp", "koniec_comp", "S2", {"buttonLG_wcisniety", "buttonLN_wcisniety"}},
+    {"world_cup_group_match", "wc", "wc_game", "wc_koniec", "WC", {"buttonLG_wcisniety", "buttonLN_wcisniety"}, 1},
+    {"world_cup_semi_final", "wc", "wc_game", "wc_koniec_smi", "WC", {"buttonLG_wcisniety", "buttonLN_wcisniety"}, 5},
+};
+
+constexpr int kUser = 1;  // Poland, the user's nation in the World Cup
+
+void copy_folder(const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// What a kill right after one write leaves, and whether the result screen
+// had read the score by then.
+struct Snapshot {
+    std::unique_ptr<TempFolder> folder;
+    std::string what;
+    bool result_read = false;
+};
+
+// One run of the game on a copy of a folder.
+struct GameRun {
+    TempFolder folder;
+    std::unique_ptr<Game> g;
+    const Mode& mode;
+
+    GameRun(const fs::path& from, const Mode& m) : mode(m) {
+        if (!from.empty()) copy_folder(from, folder.path);
+        platform::HeadlessOptions o;
+        o.documents = folder.path;
+        g = std::make_unique<Game>(o);
+    }
+    platform::Headless& h() { return g->h; }
+    std::string scene() { return h().scene(); }
+    match::Match* match() {
+        auto* s = dynamic_cast<match::MatchScene*>(g->scenes().held(full(mode.match)));
+        return s ? s->match() : nullptr;
+    }
+    bool result_shown() { return scene() == full(mode.result) && g->scenes().current_ready(); }
+    std::string text(const std::string& name) {
+        auto* t = dynamic_cast<platform::Text*>(h().find(name));
+        return t ? t->text() : "<none>";
+    }
+    void press(const std::string& button) {
+        ASSERT_TRUE(h().press(button)) << button << " on " << scene();
+        g->settle();
+    }
+    // Until the scene shown is ready, for at most `ms`.
+    void settle_until(const std::string& scene_name, double ms = 2000) {
+        for (double t = 0; t < ms && !(scene() == full(scene_name) && g->scenes().current_ready()); t += 50)
+            h().advance(50);
+    }
+
+    // From the start menu into the match that is to be continued.
+    // Gives the screen where the way stopped (the match, or a screen that
+    // shows the result was taken already).
+    std::string continue_match() {
+        g->start_menu();
+        EXPECT_TRUE(h().press(mode.start_button));
+        g->settle();
+        if (scene() == full("cont") || scene() == full("cont_comp") || scene() == full("wc_cont")) {
+            // "  Continue  ": a plain mode's match is shown and restored within the press.
+            EXPECT_TRUE(h().press("con"));
+            if (scene() == full(mode.match)) return scene();
+            g->settle();
+        }
+        // "   Play   " of the fixture's own stage: the match is shown and
+        // restored within the press. A later stage means the result was taken.
+        const bool own_stage = stage_on_file() == mode.stage;
+        if (own_stage && (scene() == full("wc_grupa") || scene() == full("wc_semi"))) EXPECT_TRUE(h().press("nex"));
+        return scene();
+    }
+    int stage_on_file() {
+        platform::Store& store = h().app().store();
+        if (!store.read(tf::nazwa_save_wc)) return 0;
+        return static_cast<int>(store.get_int(tf::nazwa_save_wc, tf::s_stage, 1, 6).value_or(0));
+    }
+
+    // Kick buttons in turn, one press every third frame, until the final
+    // whistle (and not a frame more).
+    void play_until_whistle() {
+        const double limit = h().app().now_ms() + 20 * 60 * 1000;
+        for (std::size_t n = 0; match() && !match()->ended() && h().app().now_ms() < limit; ++n) {
+            if (n % 3 == 0 && match()->acting() && g->scenes().current_ready())
+                h().press(mode.buttons[(n / 3) % mode.buttons.size()]);
+            if (!match()->ended()) h().frames(1);
+        }
+        ASSERT_TRUE(match() && match()->ended()) << "the match never ended";
+    }
+
+    // Records the folder after every write from the final whistle on, or
+    // from the match's show on when it is to end at its restore.
+    std::vector<Snapshot> snapshots;
+    std::optional<Score> whistle;
+    bool recording = true;
+    void record_from_the_whistle(bool from_show) {
+        h().app().store().on_saved([this, from_show](const std::string& cabinet) {
+            if (!recording) return;
+            match::Match* m = match();
+            if (!whistle && m && m->ended()) whistle = Score{m->z.gol1, m->z.gol2};
+            if (!whistle && !(from_show && m)) return;
+            Snapshot s{std::make_unique<TempFolder>(), "write " + std::to_string(snapshots.size() + 1) + " (" +
+                                                           cabinet + ") in " + scene(),
+                       g->scenes().held(full(mode.result)) != nullptr};
+            copy_folder(folder.path, s.folder->path);
+            snapshots.push_back(std::move(s));
+        });
+    }
+};
+
+// ---- the tournament as the World Cup cases find it ----
+
+// The user's result of group matchday `stage` as stored, when played.
+std::optional<Score> group_result(const worldcup::tournament& t, int stage) {
+    for (int group = 1; group <= worldcup::kGroups; ++group) {
+        const worldcup::group_results& r = t.results[static_cast<std::size_t>(group - 1)];
+        for (int f : worldcup::matchday_fixtures(stage)) {
+            const worldcup::fixture& places = worldcup::fixture_of(f);
+            const int left = t.groups.at(group, places.left), right = t.groups.at(group, places.right);
+            if (left != kUser && right != kUser) continue;
+            if (!r.played(f)) return std::nullopt;
+            const auto i = static_cast<std::size_t>(f - 1);
+            return left == kUser ? Score{r.bramki_lewe[i], r.bramki_prawe[i]}
+                                 : Score{r.bramki_prawe[i], r.bramki_lewe[i]};
+        }
+    }
+    return std::nullopt;
+}
+
+// The user's semi-final as stored, once the stage is decided.
+std::optional<Score> semi_result(GameRun& r) {
+    if (tf::read_flag(r.h().app().store(), tf::s_czy_losowano_semi) != 1) return std::nullopt;
+    worldcup::tournament t;
+    tf::read_tournament(r.h().app().store(), t);
+    for (const worldcup::knockout_tie& tie : t.semi_finals) {
+        if (tie.nation_left == kUser) return Score{tie.goals_left, tie.goals_right};
+        if (tie.nation_right == kUser) return Score{tie.goals_right, tie.goals_left};
+    }
+    return std::nullopt;
+}
+
+// The result as the game has taken it (the tournament's record of the
+// fixture), or as the result screen on show reads it in the plain modes.
+std::optional<Score> taken_result(GameRun& r) {
+    if (r.mode.stage == 0) {
+        if (!r.result_shown()) return std::nullopt;
+        return Score{std::stoi(r.text("goals1")), std::stoi(r.text("goals2"))};
+    }
+    if (r.mode.stage == 5) return semi_result(r);
+    worldcup::tournament t;
+    tf::read_tournament(r.h().app().store(), t);
+    return group_result(t, r.mode.stage);
+}
+
+// A knockout match to play at `stage` 5 or 6: the stages before settled,
+// Poland (1) in the semi-finals against Brazil (5), and at 6 in the final
+// against USA (9).
+void write_knockout_tournament(platform::Headless& h, int stage) {
+    worldcup::tournament t;
+    for (auto& r : t.results) r.kto_wygral = {0, 0, 0, 0, 0, 0};
+    t.quarter_finals = {{{2, 1, 1, 6}, {0, 1, 2, 5}, {1, 0, 9, 14}, {3, 0, 11, 13}}};
+    t.semi_finals = {{{0, 0, 1, 5}, {0, 0, 9, 11}}};
+    t.advance_flags = {1, 1, 0};
+    if (stage == 6) {
+        t.semi_finals = {{{2, 0, 1, 5}, {1, 0, 9, 11}}};
+        t.final_stage = {{{0, 0, 1, 9}, {0, 0, 5, 11}}};
+        t.advance_flags = {1, 1, 1};
+    }
+    t.stage = stage;
+    tf::write_tournament(h.app().store(), t);
+    h.write_save_file("nazwa_save", Json{{"s_dr1_WC", kUser},
+                                         {"s_diff_levelWC", 1},
+                                         {"s_odnowa_WC", 0},
+                                         {"s_mecz_pausa_WC", 1},
+                                         {"s_czy_losowano_quarter", 1},
+                                         {"s_czy_losowano_semi", stage == 6 ? 1 : 0},
+                                         {"s_czy_losowano_final", 0},
+                                         {"s_sound_on", 0}}
+                                        .dump());
+}
+
+// A folder holding a match of the mode paused with three kicks left, reached
+// from the start menu and left by the back key.
+std::unique_ptr<TempFolder> paused_match(const Mode& mode) {
+    GameRun r({}, mode);
+    r.h().write_save_file("nazwa_save", R"({"s_sound_on": 0, "s_music_on": 0})");
+    if (mode.stage >= 5) write_knockout_tournament(r.h(), mode.stage);
+    r.g->start_menu();
+    auto press = [&](const char* b) { r.press(b); };
+    if (mode.stage == 0) {
+        press(mode.start_button);
+        if (std::string(mode.match) == "game_comp") press("easy");
+        press("bra");
+        press("nex");
+        press("jap");
+        press("nex");
+    } else if (mode.stage == 1) {
+        press("wc");
+        press("easy");
+        press("pol");
+        press("nex");  // the draw, on the group screen
+        press("nex");
+    } else {
+        press("wc");
+        press("con");  // the stage's pairing screen
+        press("nex");
+    }
+    EXPECT_EQ(r.scene(), full(mode.match));
+    std::size_t n = 0;
+    while (r.match() && r.match()->z.ile_krokow > 3) {
+        if (r.match()->acting()) r.h().press(mode.buttons[n++ % mode.buttons.size()]);
+        r.h().advance(100);
+    }
+    EXPECT_TRUE(r.h().key("back"));
+    r.g->settle();
+    EXPECT_NE(r.scene(), full(mode.match));
+    // A score that a fresh match cannot show.
+    Json f = r.g->save();
+    f[std::string("gole1") + mode.suffix] = 2;
+    f[std::string("gole2") + mode.suffix] = 1;
+    r.h().write_save_file("nazwa_save", f.dump());
+    auto out = std::make_unique<TempFolder>();
+    copy_folder(r.folder.path, out->path);
+    return out;
+}
+
+// Started again on `folder`: the result is there, taken already (allowed only
+// once the result screen had read it) or taken now by a match that ends as
+// it is continued, before any kick; then the next match starts new.
+void expect_no_result_lost(const Mode& mode, const fs::path& folder, const Score& score, bool result_read,
+                           const std::string& what) {
+    SCOPED_TRACE("relaunched after " + what);
+    GameRun r(folder, mode);
+    const std::string way = r.continue_match();
+    if (way == full(mode.match)) {
+        match::Match* m = r.match();
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->ended()) << "a finished match was continued";
+        EXPECT_EQ((Score{m->z.gol1, m->z.gol2}), score);
+        EXPECT_EQ(r.g->last_request().name, full(mode.result));
+        r.settle_until(mode.result);
+        ASSERT_TRUE(r.result_shown()) << r.scene();
+        // Taken, the finished match is no longer to be continued.
+        const Json f = r.g->save();
+        EXPECT_EQ(f[mode.stage ? std::string("s_mecz_pausa_WC") : std::string("s_odnowa") + mode.suffix], 1);
+    } else {
+        EXPECT_TRUE(result_read) << "no match to continue and the result screen never read " << str(score)
+                                 << "; the game is on " << way;
+    }
+    // The plain modes keep no result once their result screen has read it.
+    if (way == full(mode.match) || mode.stage != 0) {
+        const std::optional<Score> taken = taken_result(r);
+        ASSERT_TRUE(taken.has_value()) << "the result is lost";
+        EXPECT_EQ(*taken, score);
+    }
+
+    // Once the result is taken, the next match starts new.
+    GameRun next(r.folder.path, mode);
+    next.g->start_menu();
+    next.press(mode.start_button);
+    if (mode.stage == 0) {
+        EXPECT_EQ(next.scene(), full(mode.start_button == std::string("hvh") ? "pvp_wyb" : "diff_comp"));
+        return;
+    }
+    next.press("con");
+    if (mode.stage == 5) {
+        ASSERT_EQ(next.scene(), full("wc_koniec_smi"));
+        next.press("nex");
+        ASSERT_EQ(next.scene(), full("wc_ft"));
+    }
+    ASSERT_TRUE(next.h().press("nex"));
+    match::Match* m = next.match();
+    ASSERT_NE(m, nullptr) << next.scene();
+    EXPECT_FALSE(m->ended());
+    EXPECT_EQ(m->z.ile_krokow, 25);
+    EXPECT_EQ(m->z.gol1 + m->z.gol2, 0);
+}
+
+// Runs from `folder` to the final whistle and the result screen, checking a
+// kill at every write of that stretch. Gives the folder as the whistle's own
+// write left it.
+std::unique_ptr<TempFolder> check_kills(const Mode& mode, const fs::path& folder, bool ends_at_restore) {
+    GameRun r(folder, mode);
+    r.record_from_the_whistle(ends_at_restore);
+    const std::string way = r.continue_match();
+    EXPECT_EQ(way, full(mode.match));
+    match::Match* m = r.match();
+    if (!m) {
+        ADD_FAILURE() << "no match on " << way;
+        return nullptr;
+    }
+    EXPECT_EQ(m->ended(), ends_at_restore);
+    if (!ends_at_restore) r.play_until_whistle();
+    r.settle_until(mode.result);
+    EXPECT_TRUE(r.result_shown());
+    r.recording = false;
+    if (!r.whistle) {
+        ADD_FAILURE() << "no write after the final whistle";
+        return nullptr;
+    }
+    EXPECT_GE(r.snapshots.size(), 2u);
+    for (const Snapshot& s : r.snapshots) expect_no_result_lost(mode, s.folder->path, *r.whistle, s.result_read, s.what);
+    return std::move(r.snapshots.front().folder);
+}
+
+// Closed at an instant after the final whistle, before the result screen is
+// ready (the match ending at its restore still listens during its arrival).
+void check_exit(const Mode& mode, const fs::path& folder, double after_ms, bool ends_at_restore) {
+    SCOPED_TRACE("closed " + std::to_string(int(after_ms)) + " ms after the final whistle");
+    GameRun r(folder, mode);
+    r.continue_match();
+    ASSERT_NE(r.match(), nullptr);
+    if (!ends_at_restore) r.play_until_whistle();
+    const Score score{r.match()->z.gol1, r.match()->z.gol2};
+    r.h().advance(after_ms);
+    ASSERT_FALSE(r.result_shown());
+    r.h().exit();
+    const bool read = r.g->scenes().held(full(mode.result)) != nullptr;
+    expect_no_result_lost(mode, r.folder.path, score, read, "the close");
+}
+
+struct MatchEnd : ::testing::TestWithParam<Mode> {};
+
+TEST_P(MatchEnd, NoResultLostAndNoFinishedMatchContinued) {
+    const Mode& mode = GetParam();
+    const std::unique_ptr<TempFolder> paused = paused_match(mode);
+    ASSERT_TRUE(paused);
+
+    // The final whistle in play.
+    std::unique_ptr<TempFolder> at_whistle;
+    {
+        SCOPED_TRACE("final whistle in play");
+        at_whistle = check_kills(mode, paused->path, false);
+        ASSERT_TRUE(at_whistle);
+        for (double ms : {0.0, 150.0, 290.0}) check_exit(mode, paused->path, ms, false);
+    }
+    // A finished match found on file ends at its own restore.
+    {
+        SCOPED_TRACE("final whistle at the restore");
+        check_kills(mode, at_whistle->path, true);
+        for (double ms : {0.0, 150.0, 290.0, 450.0}) check_exit(mode, at_whistle->path, ms, true);
+    }
+}
+
+// A paused semi-final or final keeps its score through the ordinary buttons
+// that pass the result screens of the stages before: "   <   ", and the back
+// key to the group screen and "   1/4   " on from there.
+TEST(PausedKnockoutMatch, KeepsItsScoreOnAVisitToTheResultsBefore) {
+    const std::vector<std::string> buttons = {"buttonLG_wcisniety", "buttonLN_wcisniety"};
+    const Mode semi{"semi_final", "wc", "wc_game", "wc_koniec_smi", "WC", buttons, 5};
+    const Mode final{"final", "wc", "wc_game", "wc_koniec_ft", "WC", buttons, 6};
+    struct Road {
+        const Mode& mode;
+        std::vector<std::pair<std::string, std::string>> steps;  // press (or "back"), arriving at
+    } roads[] = {
+        {semi, {{"pre", "wc_koniec2"}, {"nex", "wc_semi"}}},
+        {semi, {{"back", "wc_grupa"}, {"nex", "wc_koniec2"}, {"nex", "wc_semi"}}},
+        {final, {{"pre", "wc_koniec_smi"}, {"nex", "wc_ft"}}},
+        {final, {{"back", "wc_grupa"}, {"nex", "wc_koniec2"}, {"nex", "wc_koniec_smi"}, {"nex", "wc_ft"}}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(std::string(road.mode.name) + " by " + road.steps.front().first);
+        const std::unique_ptr<TempFolder> paused = paused_match(road.mode);
+        GameRun r(paused->path, road.mode);
+        r.g->start_menu();
+        r.press("wc");
+        r.press("con");
+        for (const auto& [button, arrives] : road.steps) {
+            if (button == "back") {
+                ASSERT_TRUE(r.h().key("back"));
+                r.g->settle();
+            } else {
+                r.press(button);
+            }
+            ASSERT_EQ(r.scene(), full(arrives));
+        }
+        ASSERT_TRUE(r.h().press("nex"));
+        match::Match* m = r.match();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ((Score{m->z.gol1, m->z.gol2}), (Score{2, 1}));
+        EXPECT_EQ(m->z.ile_krokow, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MatchEnd, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });
+
+}  // namespace
