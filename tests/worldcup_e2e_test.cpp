@@ -12,8 +12,8 @@
 #include "platform/display.h"
 #include "platform/random.h"
 #include "platform/buttons.h"
-#include "scenes/knockout_frame.h"
 #include "scenes/tournament_file.h"
+#include "scenes/tournament_look.h"
 #include "tournament_fixture.h"
 #include "worldcup/standings.h"
 #include "worldcup_draws.h"
@@ -338,9 +338,9 @@ void knockouts_to_the_end(WorldCup& w, int user, Json& finished) {
             EXPECT_EQ(wc["s_final"], Json::array({tie(0, 0, winner(ties[0]), winner(ties[1])),
                                                   tie(0, 0, loser(ties[0]), loser(ties[1]))}));
         } else {
-            EXPECT_EQ(w.text("podium1_name"), scenes::knockout::nation_name(winner(ties[0])));
-            EXPECT_EQ(w.text("podium2_name"), scenes::knockout::nation_name(loser(ties[0])));
-            EXPECT_EQ(w.text("podium3_name"), scenes::knockout::nation_name(winner(ties[1])));
+            EXPECT_EQ(w.text("podium1_name"), scenes::tournament_look::nation_name(winner(ties[0])));
+            EXPECT_EQ(w.text("podium2_name"), scenes::tournament_look::nation_name(loser(ties[0])));
+            EXPECT_EQ(w.text("podium3_name"), scenes::tournament_look::nation_name(winner(ties[1])));
         }
         if (stage < 6) w.press("nex", kPairing[i + 1]);
     }
