@@ -2,7 +2,7 @@
 
 #include "platform/app.h"
 #include "scenes/kit.h"
-#include "scenes/knockout_frame.h"
+#include "scenes/tournament_look.h"
 
 namespace scenes::group_table {
 
@@ -116,12 +116,12 @@ void View::show_table(const worldcup::group_table& table, int gold_nation) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const worldcup::standing_row& s = table[i];
         Row& row = rows_[i];
-        row.name->set_text(knockout::nation_name(s.ix));
+        row.name->set_text(tournament_look::nation_name(s.ix));
         if (gold_nation != 0 && s.ix == gold_nation) row.name->color = kit::kGold;
         row.points->set_text(std::to_string(s.punkty));
         row.plus->set_text(std::to_string(s.br_pl));
         row.minus->set_text(std::to_string(s.br_mi));
-        const std::string flag = knockout::flag_image_path(s.ix);
+        const std::string flag = tournament_look::flag_image_path(s.ix);
         if (flag.empty()) continue;
         platform::Image* im = platform::new_image(view_, flag, kPanelLeft + kFlagX, row.y);
         im->xscale = im->yscale = kFlagScale;
@@ -134,8 +134,8 @@ void View::show_fixtures(const worldcup::groups& g, int group, const worldcup::g
         const worldcup::fixture& places = worldcup::fixture_of(f);
         const auto i = static_cast<std::size_t>(f - 1);
         Line& line = lines_[i];
-        line.left->set_text(knockout::nation_name(g.at(group, places.left)));
-        line.right->set_text(knockout::nation_name(g.at(group, places.right)));
+        line.left->set_text(tournament_look::nation_name(g.at(group, places.left)));
+        line.right->set_text(tournament_look::nation_name(g.at(group, places.right)));
         if (!results.played(f)) continue;
         line.left_goals->set_text(std::to_string(results.bramki_lewe[i]));
         line.right_goals->set_text(std::to_string(results.bramki_prawe[i]));

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "match/nations.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "scenes/tournament_file.h"
+#include "scenes/tournament_look.h"
 
 namespace scenes::knockout {
 
@@ -34,15 +34,8 @@ constexpr double kNameLeft = -60;
 
 }  // namespace
 
-std::string nation_name(int nation) {
-    const match::NationRow* row = match::nation_row(nation);
-    return row ? row->nazwa_druz : "";
-}
-
-std::string flag_image_path(int nation) {
-    const match::NationRow* row = match::nation_row(nation);
-    return row ? std::string("images/") + row->flag_code + ".png" : std::string();
-}
+using tournament_look::flag_image_path;
+using tournament_look::nation_name;
 
 void Frame::draw_knockout_screen(const char* subtitle_text, const forward_button& forward) {
     background();

@@ -13,11 +13,6 @@
 
 namespace scenes::knockout {
 
-// `nation_name`: "Poland" .. "Australia"; empty for any number that is no nation.
-std::string nation_name(int nation);
-// `flag_image_path`: "images/pol.png"; empty for any number that is no nation.
-std::string flag_image_path(int nation);
-
 // How a screen lays its ties out: the subtitle (none on the final stage,
 // which labels its two rows "Final" and "3 place" instead), and where the
 // rows stand.

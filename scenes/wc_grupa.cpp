@@ -9,9 +9,9 @@
 #include "platform/app.h"
 #include "scenes/group_table.h"
 #include "scenes/kit.h"
-#include "scenes/knockout_frame.h"
 #include "scenes/screens.h"
 #include "scenes/tournament_file.h"
+#include "scenes/tournament_look.h"
 #include "worldcup/draw.h"
 #include "worldcup/routes.h"
 #include "worldcup/standings.h"
@@ -139,8 +139,8 @@ private:
     void show_next_match() {
         worldcup::next_match m;
         if (!worldcup::find_next_match(tournament_.groups, settings.nr_druzyny, tournament_.stage, m)) return;
-        next_left_->set_text(knockout::nation_name(m.nation_left));
-        next_right_->set_text(knockout::nation_name(m.nation_right));
+        next_left_->set_text(tournament_look::nation_name(m.nation_left));
+        next_right_->set_text(tournament_look::nation_name(m.nation_right));
         settings.next_match_id = m.opponent;
     }
 

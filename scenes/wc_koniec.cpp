@@ -6,9 +6,9 @@
 
 #include "platform/app.h"
 #include "scenes/kit.h"
-#include "scenes/knockout_frame.h"
 #include "scenes/screens.h"
 #include "scenes/tournament_file.h"
+#include "scenes/tournament_look.h"
 #include "worldcup/matchday.h"
 #include "worldcup/routes.h"
 
@@ -117,10 +117,11 @@ private:
         for (const side& s : {left, right}) {
             const std::string prefix = key + (s.sign < 0 ? "_left" : "_right");
             text(std::to_string(s.goals), cx + s.sign * kGoalsFromColon, y, kRowSize)->name = prefix + "_goals";
-            platform::Text* name = text(knockout::nation_name(s.nation), cx + s.sign * kNameFromColon, y, kRowSize);
+            platform::Text* name =
+                text(tournament_look::nation_name(s.nation), cx + s.sign * kNameFromColon, y, kRowSize);
             name->name = prefix + "_name";
             name->anchor_x = s.sign < 0 ? 1 : 0;
-            const std::string flag = knockout::flag_image_path(s.nation);
+            const std::string flag = tournament_look::flag_image_path(s.nation);
             if (!flag.empty()) platform::new_image(view(), flag, cx + s.sign * kFlagFromColon, y)->name = prefix + "_flag";
         }
     }

@@ -416,7 +416,8 @@ TEST(OtherGroup, ChosenGroupTableAndFixtures) {
 }
 
 // Nothing it does reaches either file; "   <   " and the back key lead to
-// the group screen.
+// the group screen. Once left and gone it listens no more: a suspend and a
+// resume after it reach nothing of it.
 TEST(OtherGroup, WritesNothing) {
     for (const char* leave : {"pre", "back"}) {
         SCOPED_TRACE(leave);
@@ -430,9 +431,13 @@ TEST(OtherGroup, WritesNothing) {
         g.h.exit();
         ASSERT_NO_FATAL_FAILURE(g.leave_by(leave, "wc_grupa"));
         g.settle();
+        EXPECT_EQ(g.shown("tx_nr_grupy"), "<none>");
+        ASSERT_EQ(g.scenes().held(scenes::full("wc_grupa_inna")), nullptr) << "removed by the screen it led to";
+        g.h.suspend();
+        g.h.resume();
+        g.h.exit();
         EXPECT_EQ(g.save(), main);
         EXPECT_EQ(g.wc_file(), wc);
-        EXPECT_EQ(g.shown("tx_nr_grupy"), "<none>");
     }
 }
 

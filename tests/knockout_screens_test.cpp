@@ -135,6 +135,8 @@ TEST(KnockoutScreens, TieRows) {
         EXPECT_EQ(g.shown(row + "_colon"), ":");
         EXPECT_EQ(g.shown(row + "_right_goals"), r.goals_right);
         EXPECT_EQ(g.shown(row + "_right_name"), r.right);
+        for (const char* text : {"_left_goals", "_right_goals", "_left_name", "_right_name"})
+            EXPECT_EQ(g.text(row + text)->size, 40) << text;
         const double cx = g.app().content().cx();
         for (const char* part : {"_name", "_goals", "_flag"}) {
             const platform::DisplayObject* l = g.h.find(row + "_left" + part);
@@ -260,11 +262,12 @@ TEST(KnockoutScreens, PodiumPlaces) {
         const char* first;
         const char* second;
         const char* third_place;
+        const char* flags[3];  // each place's own
     };
     const Case cases[] = {
-        {{3, 1, 5, 14}, {1, 0, 1, 10}, "Brazil", "Korea Rep.", "Poland"},
-        {{0, 2, 5, 14}, {1, 2, 1, 10}, "Korea Rep.", "Brazil", "Wales"},
-        {{1, 0, 1, 10}, {0, 5, 5, 14}, "Poland", "Wales", "Korea Rep."},
+        {{3, 1, 5, 14}, {1, 0, 1, 10}, "Brazil", "Korea Rep.", "Poland", {"bra", "kor", "pol"}},
+        {{0, 2, 5, 14}, {1, 2, 1, 10}, "Korea Rep.", "Brazil", "Wales", {"kor", "bra", "wal"}},
+        {{1, 0, 1, 10}, {0, 5, 5, 14}, "Poland", "Wales", "Korea Rep.", {"pol", "wal", "kor"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + c.second + " " + c.third_place);
@@ -282,6 +285,9 @@ TEST(KnockoutScreens, PodiumPlaces) {
             EXPECT_EQ(g.shown(row + "_place"), std::to_string(i) + ".");
             EXPECT_EQ(g.shown(row + "_name"), names[i - 1]);
             EXPECT_EQ(g.text(row + "_name")->color, kWhite);
+            auto* flag_image = dynamic_cast<platform::Image*>(g.h.find(row + "_flag"));
+            ASSERT_NE(flag_image, nullptr);
+            EXPECT_EQ(flag_image->path, std::string("images/") + c.flags[i - 1] + ".png");
             const platform::Bounds place = g.h.find(row + "_place")->stage_bounds();
             const platform::Bounds name = g.h.find(row + "_name")->stage_bounds();
             const platform::Bounds flag = g.h.find(row + "_flag")->stage_bounds();
@@ -407,6 +413,25 @@ TEST(KnockoutScreens, AnInterruptedSettlingIsNeverLost) {
         EXPECT_EQ(g.wc_file()["s_semi"], Json({{0, 1, 1, 5}, {4, 2, 14, 10}}));
         EXPECT_EQ(g.wc_file()["s_final"], Json({{0, 0, 5, 14}, {0, 0, 1, 10}}));
         EXPECT_EQ(g.save()["s_czy_losowano_semi"], 1);
+    }
+}
+
+// Each result screen settles its stage from one seed, the clock in whole
+// seconds: on a clock that reads another second than the default, that one.
+TEST(KnockoutScreens, SettlingIsSeededFromTheClocksSeconds) {
+    constexpr std::uint32_t kSecond = 1718035200;
+    for (const char* scene : {"wc_koniec2", "wc_koniec_smi", "wc_koniec_ft"}) {
+        SCOPED_TRACE(scene);
+        platform::HeadlessOptions o;
+        o.seed = kSecond;
+        KnockoutGame g(o);
+        g.random.lenient = true;
+        g.write_tournament(all_settled());
+        g.write_main(R"({"s_dr1_WC":1})");  // no stage decided yet
+        g.open_at(scene);
+        ASSERT_FALSE(g.random.log.empty());
+        EXPECT_EQ(g.random.log.front(), "seed " + std::to_string(kSecond)) << "seeded before any draw";
+        EXPECT_EQ(g.random.seeds, std::vector<std::uint32_t>{kSecond});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/buttons.h"
 #include "tests/match_fixture.h"
 
 namespace match_test {
@@ -284,6 +285,98 @@ TEST_F(MatchTest, TwoTouchesWithinFiftyMsBothCatch) {
     EXPECT_EQ(g.holds(2)[7], 1);
     EXPECT_TRUE(on_spot(2, 7));
     EXPECT_EQ(g.z.ostatni_dot, 27);
+}
+
+// Each side's badge shows that side's last player to touch the ball: a
+// touch by one side leaves the other side's badge as it was, and a ball off
+// a post keeps the last touch, so the goal line after it still gives the
+// corner that touch decides.
+TEST_F(MatchTest, EachSidesBadgeShowsItsLastToucherAndAPostKeepsIt) {
+    match::Match& g = start();
+    freeze();
+    // The one badge a side shows (0 when it shows none or more than one).
+    auto badge = [&](int side) {
+        int shown = 0, count = 0;
+        for (int i = 1; i <= 11; ++i) {
+            const platform::DisplayObject* b = h.find("badge_" + std::to_string(side) + "_" + std::to_string(i));
+            if (b && b->visible) shown = i, ++count;
+        }
+        return count == 1 ? shown : 0;
+    };
+    EXPECT_EQ(badge(1), 1);
+    EXPECT_EQ(badge(2), 1);
+
+    platform::Sprite* p = g.pilkarz_2[9];
+    ball_to(p->x - 41, p->y, 40, 0);  // rolls slowly into team 2's player 9, who catches it
+    h.advance(200);
+    EXPECT_EQ(badge(2), 9);
+    EXPECT_EQ(badge(1), 1);
+
+    p = g.pilkarz_1[4];
+    ball_to(p->x + 41, p->y, -40, 0);  // and into team 1's player 4
+    h.advance(200);
+    EXPECT_EQ(badge(1), 4);
+    EXPECT_EQ(badge(2), 9);
+
+    h.audio().clear_calls();
+    ball_to(100, g.z._H / 2 - 79 + 10, -200, 0);  // at the left goal's upper post
+    h.frames(6);
+    ASSERT_EQ(plays_on(5), 1) << "the post";
+    EXPECT_GT(vx(), 0) << "back into play";
+    EXPECT_EQ(badge(1), 4);
+    EXPECT_EQ(badge(2), 9);
+
+    ball_to(57, 150, -200, 0);  // over the left goal line beside the goal
+    h.frames(3);
+    h.advance(534);
+    EXPECT_EQ(message(), "Corner") << "team 1 touched last";
+    EXPECT_EQ(g.holds(2)[11], 1);
+}
+
+// Each side's two kick buttons at its own corners, 200 x 130, pass above
+// shot: team 1's at the left with the images that point right, team 2's at
+// the right with those that point left. A finger on one shows its pressed
+// image until it is lifted.
+TEST_F(MatchTest, KickButtonsShowEachSidesImagesAtItsCorners) {
+    match::Match& g = start();
+    const double W = g.z._W, H = g.z._H;
+    struct Case {
+        const char* name;
+        bool right, bottom;
+        const char* image;
+        const char* pressed;
+    } cases[] = {
+        {"buttonLG_wcisniety", false, false, "images/przyciskP.png", "images/przyciskPwcis.png"},
+        {"buttonLN_wcisniety", false, true, "images/przyciskP.png", "images/przyciskPwcis.png"},
+        {"buttonPG_wcisniety", true, false, "images/przyciskL.png", "images/przyciskLwcis.png"},
+        {"buttonPN_wcisniety", true, true, "images/przyciskL.png", "images/przyciskLwcis.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* b = dynamic_cast<platform::ImageButton*>(h.button(c.name));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->normal && b->over);
+        EXPECT_EQ(b->normal->path, c.image);
+        EXPECT_EQ(b->over->path, c.pressed);
+        for (const platform::Image* im : {b->normal, b->over}) {
+            const platform::Bounds r = im->stage_bounds();
+            EXPECT_DOUBLE_EQ(r.width(), 200);
+            EXPECT_DOUBLE_EQ(r.height(), 130);
+            EXPECT_DOUBLE_EQ(c.right ? W - r.right : r.left, 35) << "from its side of the screen";
+            EXPECT_DOUBLE_EQ(c.bottom ? H - r.bottom : r.top, c.bottom ? 25 : 70);
+        }
+        const platform::Bounds r = b->stage_bounds();
+        const double cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        EXPECT_TRUE(b->normal->visible);
+        EXPECT_FALSE(b->over->visible);
+        h.touch(platform::TouchPhase::Began, 0, cx, cy);
+        EXPECT_FALSE(b->normal->visible);
+        EXPECT_TRUE(b->over->visible);
+        h.touch(platform::TouchPhase::Ended, 0, cx, cy);
+        EXPECT_TRUE(b->normal->visible);
+        EXPECT_FALSE(b->over->visible);
+        h.advance(534);  // the lock of that press opens again
+    }
 }
 
 // A ball into either goal mouth: one goal, the whistle and cheer, the message,

@@ -516,6 +516,70 @@ TEST_F(OpponentTest, DifficultyReadAtEveryShow) {
     }
 }
 
+// The difficulty as the save file holds it, seen in the turn that the
+// restore starts for team 2's holder (player 8, on his line, so that Hard
+// kicks at its first check): only exactly 1 plays Easy, whose press waits
+// for its drawn delay (the lenient source draws the least, 500 ms); every
+// other value, none included, plays Hard and kicks at once. Each computer
+// mode with its own key.
+TEST_F(OpponentTest, OnlyAStoredOneIsEasy) {
+    struct Mode {
+        const char* scene;
+        const char* key;
+        const char* saved_flag;
+        std::string suffix;
+    } modes[] = {
+        {"scenes.game_comp", "s_diff_level", "s_odnowaS2", "S2"},
+        {"scenes.wc_game", "s_diff_levelWC", "s_mecz_pausa_WC", "WC"},
+    };
+    struct Case {
+        const char* stored;  // null: no key
+        bool easy;
+    } cases[] = {
+        {"1", true},     {"1.0", true},   {"0", false}, {"-1", false},     {"1.5", false},
+        {"2", false},    {"3", false},    {R"("1")", false}, {"true", false}, {nullptr, false},
+    };
+    for (const Mode& mode : modes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mode.key) + " " + (c.stored ? c.stored : "absent"));
+            scene = mode.scene;
+            match::Match& before = start_at(kEasy);
+            const double home_x = before.lists(2).home_x[8], home_y = before.lists(2).home_y[8];
+            go("scenes.test_away");
+            Json file = cabinet();
+            const std::string& s = mode.suffix;
+            file[mode.saved_flag] = 0;
+            file["s_czymag2_8" + s] = 1;
+            file["s2y8" + s] = home_y;
+            file["pilkaX" + s] = home_x - 45;  // resting on his spot
+            file["pilkaY" + s] = home_y;
+            file["pilkaVx" + s] = 0;
+            file["pilkaVy" + s] = 0;
+            if (c.stored) {
+                file[mode.key] = Json::parse(c.stored);
+            } else {
+                file.erase(mode.key);
+            }
+            h.write_save_file("nazwa_save", file.dump());
+            rnd.lenient = true;
+            go(scene);
+            freeze();
+            match::Match& g = m();
+            EXPECT_EQ(rnd.draws_in(500, 2000).size(), c.easy ? 1u : 0u);
+            if (c.easy) {
+                EXPECT_EQ(vx(), 0);
+                EXPECT_EQ(g.hud.kick_counter->text(), "25");
+                h.advance(500 - 34);
+                EXPECT_EQ(vx(), 0);
+                h.advance(34);
+            }
+            EXPECT_TRUE(kicked_by_2());
+            EXPECT_EQ(g.holds(2)[8], 0);
+            EXPECT_EQ(g.hud.kick_counter->text(), "24");
+        }
+    }
+}
+
 // The computer modes' kick sounds, each drawn after a seeding: three against
 // the computer, two in the World Cup, in their order.
 TEST_F(MatchTest, KickSoundsOfTheComputerModes) {

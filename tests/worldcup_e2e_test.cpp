@@ -12,8 +12,8 @@
 #include "platform/display.h"
 #include "platform/random.h"
 #include "platform/buttons.h"
-#include "scenes/knockout_frame.h"
 #include "scenes/tournament_file.h"
+#include "scenes/tournament_look.h"
 #include "tournament_fixture.h"
 #include "worldcup/standings.h"
 #include "worldcup_draws.h"
@@ -281,6 +281,92 @@ TEST(WorldCupEndToEnd, KnockoutsFollowedWithoutTheUser) {
     expect_closed_and_new(w, w.wc_file());
 }
 
+// Australia, the last nation (16), chosen from the start menu: the group
+// screen shows it in group D with its first fixture, and the match plays it
+// against Japan. Left by the back key, the match is found at 9:3 with its
+// kicks spent and the ball rolling into Japan's goal; resumed, it ends 10:3,
+// and 10:3 is what the matchday stores and counts, and what both screens show.
+TEST(WorldCupEndToEnd, AustraliaPlaysItsGroupMatchAndTenThreeCountsAsPlayed) {
+    WorldCup w;
+    ScriptedRandom& r = w.random.tournament;
+    w.g.start_menu();
+    w.press("wc", "wc_diff");
+    w.press("easy", "wc_wyb");
+    ASSERT_TRUE(w.h.press("aus"));
+    worldcup_draws::group_draw(r);  // no swap: group D holds 13-16, Australia at place 4
+    w.press("nex", "wc_grupa");
+    EXPECT_EQ(w.main_file()["s_dr1_WC"], 16);
+    EXPECT_EQ(w.text("tx_nr_grupy"), "D");
+    EXPECT_EQ(w.text("tx_druzyna4"), "Australia");
+    EXPECT_EQ(dynamic_cast<platform::Text*>(w.h.find("tx_druzyna4"))->color, (platform::Color{255, 215, 0, 255}));
+    auto* flag = dynamic_cast<platform::Image*>(w.h.find("flag_d4"));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->path, "images/aus.png");
+    EXPECT_EQ(w.text("tx_next_d1") + ":" + w.text("tx_next_d2"), "Japan:Australia");
+
+    w.to_match(15);
+    const match::Match* m = w.match();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->hud.name_1->text(), "Australia");
+    EXPECT_EQ(m->hud.name_2->text(), "Japan");
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(m->pilkarz_1[i]->sheet.path, match::sheet_file(16, i)) << i;
+        EXPECT_EQ(m->hud.badges_1[i]->path, match::badge_file(16, i)) << i;
+    }
+
+    ASSERT_TRUE(w.h.key("back"));
+    w.g.settle();
+    ASSERT_EQ(w.h.scene(), full("wc_pause"));
+    Json saved = w.main_file();
+    ASSERT_EQ(saved["s_mecz_pausa_WC"], 0);
+    for (const char* key : {"s_jestgolWC", "s_autWC", "s_rogWC", "s_lewaWC", "s_lprawaWC", "s_rozpoczecieWC"})
+        saved[key] = 0;
+    for (int i = 1; i <= 11; ++i) {
+        saved["s_czymag1_" + std::to_string(i) + "WC"] = 0;
+        saved["s_czymag2_" + std::to_string(i) + "WC"] = 0;
+    }
+    saved["gole1WC"] = 9;
+    saved["gole2WC"] = 3;
+    saved["s_ilekrokowWC"] = 0;
+    saved["pilkaXWC"] = w.g.app().content().width - 57;
+    saved["pilkaYWC"] = w.g.app().content().height / 2 + 21;
+    saved["pilkaVxWC"] = 200;
+    saved["pilkaVyWC"] = 0;
+    w.h.write_save_file("nazwa_save", saved.dump());
+
+    for (int k = 0; k < 7; ++k) worldcup_draws::won_match(r, 12, 0, 5, 11, 5, 1, 1);  // the others 1:0 to the left
+    ASSERT_TRUE(w.h.press("res"));
+    for (int k = 0; k < 4 && w.h.scene() != full("wc_koniec"); ++k) w.g.settle();
+    ASSERT_EQ(w.h.scene(), full("wc_koniec"));
+    w.g.settle();  // shown
+    EXPECT_TRUE(r.queue.empty());
+
+    // Group D's second fixture, Japan (place 3) against Australia (place 4).
+    EXPECT_EQ(w.text("row8_left_name") + " " + w.text("row8_left_goals") + w.text("row8_colon") +
+                  w.text("row8_right_goals") + " " + w.text("row8_right_name"),
+              "Japan 3:10 Australia");
+    flag = dynamic_cast<platform::Image*>(w.h.find("row8_right_flag"));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->path, "images/aus.png");
+    const Json d = w.wc_file()["save_gr4_wyniki"];
+    EXPECT_EQ(d["kto_wygral"][1], 16);
+    EXPECT_EQ(d["bramki_lewe"][1], 3);
+    EXPECT_EQ(d["bramki_prawe"][1], 10);
+    EXPECT_EQ(d["dr4_punkty"], 3);
+    EXPECT_EQ(d["dr4_br_plus"], 10);
+    EXPECT_EQ(d["dr4_br_minus"], 3);
+    EXPECT_EQ(w.main_file()["gole1WC"], 0);
+
+    // Back on the group screen Australia leads group D on goal difference.
+    w.press("nex", "wc_grupa");
+    EXPECT_EQ(w.text("tx_r1_d3") + " " + w.text("tx_r1_d3_b") + ":" + w.text("tx_r1_d4_b") + " " + w.text("tx_r1_d4"),
+              "Japan 3:10 Australia");
+    EXPECT_EQ(w.text("tx_druzyna1") + " " + w.text("tx_punkty_d1") + " " + w.text("tx_bramkiplus_d1") + "-" +
+                  w.text("tx_bramkiminus_d1"),
+              "Australia 3 10-3");
+    EXPECT_EQ(w.text("tx_next_d1") + ":" + w.text("tx_next_d2"), "Korea Rep.:Australia");
+}
+
 // ---- the whole tournament ----
 
 constexpr const char* kPairing[] = {"wc_jedczwa", "wc_semi", "wc_ft"};
@@ -338,9 +424,9 @@ void knockouts_to_the_end(WorldCup& w, int user, Json& finished) {
             EXPECT_EQ(wc["s_final"], Json::array({tie(0, 0, winner(ties[0]), winner(ties[1])),
                                                   tie(0, 0, loser(ties[0]), loser(ties[1]))}));
         } else {
-            EXPECT_EQ(w.text("podium1_name"), scenes::knockout::nation_name(winner(ties[0])));
-            EXPECT_EQ(w.text("podium2_name"), scenes::knockout::nation_name(loser(ties[0])));
-            EXPECT_EQ(w.text("podium3_name"), scenes::knockout::nation_name(winner(ties[1])));
+            EXPECT_EQ(w.text("podium1_name"), scenes::tournament_look::nation_name(winner(ties[0])));
+            EXPECT_EQ(w.text("podium2_name"), scenes::tournament_look::nation_name(loser(ties[0])));
+            EXPECT_EQ(w.text("podium3_name"), scenes::tournament_look::nation_name(winner(ties[1])));
         }
         if (stage < 6) w.press("nex", kPairing[i + 1]);
     }
