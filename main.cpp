@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::App app(o);
+    if (app.audio().silent()) std::fprintf(stderr, "table_football: no sound device; playing without sound\n");
     entry::start(app);
     return app.run();
 }

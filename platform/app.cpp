@@ -92,7 +92,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // no synthetic mouse events from fingers
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // and no synthetic fingers from the mouse
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        // Sound starts with the mixer, which keeps the sound library's chatter to itself.
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             log_error(std::string("SDL_Init: ") + SDL_GetError());
         }
         window_ = SDL_CreateWindow("Table Football", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.window_w,
