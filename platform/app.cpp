@@ -121,6 +121,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         if (ec) log_error("cannot make the documents folder " + options_.documents.string() + ": " + ec.message());
     }
     store_ = std::make_unique<Store>(options_.documents);
+    store_->remove_left_temporaries();
     if (options_.headless || options_.recording_audio) {
         audio_ = std::make_unique<RecordingAudio>(options_.assets.string(), [this] { return now_; });
     } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <set>
 
 
+#include "platform/headless.h"
 #include "platform/log.h"
 #include "temp_folder.h"
 
@@ -335,6 +337,45 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
     EXPECT_TRUE(fs::is_empty(docs));
     EXPECT_EQ(read_text(dir.path / "x.txt"), R"({"a":1})");
     for (const std::string name : {"nazwa_save", "nazwa_save_wc", "A-9_z"}) EXPECT_TRUE(Store::valid_name(name));
+}
+
+// Fault mended: a save killed midway left its temporary file for good, and
+// they piled up. At start-up the game removes its own temporary files left
+// by an earlier run, and nothing else: no cabinet, no .bad, no file of
+// another name, and no temporary file young enough that another running
+// instance may still be writing it.
+TEST(StoreLeftTemporaries, GoAtStartUpAndNothingElseDoes) {
+    TempFolder docs;
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        const char* name;
+        int age_s;
+        bool removed;
+    } files[] = {
+        {"nazwa_save.txt.tmp-a1B2c3", 120, true},
+        {"nazwa_save_wc.txt.tmp-ZZZZZZ", 3600, true},
+        {"nazwa_save.txt.tmp-young1", 50, false},  // may be another instance's save under way
+        {"nazwa_save.txt", 120, false},
+        {"nazwa_save.txt.bad", 120, false},
+        {"nazwa_save.txt.tmp", 120, false},  // names the game does not make
+        {"nazwa_save.txt.tmp-a1B2c", 120, false},
+        {"nazwa_save.txt.tmp-a1B2c3.txt", 120, false},
+        {"notes.tmp-a1B2c3", 120, false},
+        {"my save.txt.tmp-a1B2c3", 120, false},
+    };
+    for (const auto& f : files) {
+        write_text(docs.path / f.name, R"({"s_sound_on":0})");
+        fs::last_write_time(docs.path / f.name, now - std::chrono::seconds(f.age_s));
+    }
+    const fs::path folder = docs.path / "nazwa_save.txt.tmp-folder";
+    fs::create_directory(folder);
+    fs::last_write_time(folder, now - std::chrono::hours(1));
+
+    platform::HeadlessOptions o;
+    o.documents = docs.path;
+    platform::Headless start(o);
+    for (const auto& f : files) EXPECT_EQ(fs::exists(docs.path / f.name), !f.removed) << f.name;
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {
