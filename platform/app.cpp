@@ -79,6 +79,18 @@ bool shows_nothing(const std::string& driver, const std::string& requested) {
     return true;
 }
 
+KeyEvent key_event_of(const SDL_KeyboardEvent& e) {
+    const SDL_Keycode k = e.keysym.sym;
+    std::string name;
+    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        name = "back";
+    } else {
+        name = SDL_GetKeyName(k);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    return KeyEvent{name, e.type == SDL_KEYDOWN, e.repeat != 0};
+}
+
 std::uint32_t App::clock_seconds() const {
     return options_.seed ? *options_.seed : static_cast<std::uint32_t>(std::time(nullptr));
 }
@@ -341,18 +353,9 @@ void App::poll_sdl() {
                 break;
             }
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                SDL_Keycode k = ev.key.keysym.sym;
-                std::string name;
-                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
-                    name = "back";
-                } else {
-                    name = SDL_GetKeyName(k);
-                    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-                }
-                key(KeyEvent{name, ev.type == SDL_KEYDOWN, ev.key.repeat != 0});
+            case SDL_KEYUP:
+                key(key_event_of(ev.key));
                 break;
-            }
             case SDL_APP_WILLENTERBACKGROUND:
                 to_background();
                 break;

@@ -26,6 +26,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_KeyboardEvent;
 
 namespace platform {
 
@@ -156,5 +157,9 @@ std::string pick_video_driver();
 // True when `driver` draws nowhere ("offscreen", "dummy", or none at all)
 // and `requested` (SDL_VIDEODRIVER, a list of names) did not ask for it.
 bool shows_nothing(const std::string& driver, const std::string& requested);
+
+// SDL's key event as the game sees it: Escape and the Android back key are
+// "back", other keys their names in lower case; a held key's repeats say so.
+KeyEvent key_event_of(const SDL_KeyboardEvent& e);
 
 }  // namespace platform
