@@ -48,21 +48,35 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (o.assets.empty()) o.assets = platform::find_assets_folder(argv[0]);
-    if (o.documents.empty()) o.documents = platform::default_documents_folder(config::kOrganisation, config::kApplication);
-    if (o.documents.empty()) {
-        platform::log_error("no documents folder: saving is off for this run");
-    }
-    // Where there is no display SDL would fall back to a driver that draws
-    // nowhere, and the game would run on unseen until killed.
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (platform::shows_nothing(platform::pick_video_driver(), asked ? asked : "")) {
+    // The display is settled first, so that nothing of a wrong cause is said before.
+    const platform::VideoPlan plan =
+        platform::plan_video(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER"));
+    if (plan.drivers.empty()) {
         std::fprintf(stderr,
                      "table_football: no display found. Start it from a desktop session, or with DISPLAY (X11) or "
                      "WAYLAND_DISPLAY set to a running display.\n");
         return 1;
     }
+    // Long enough for a display that is busy or still starting.
+    constexpr int kDisplayPatienceMs = 2000;
+    const platform::VideoStart video = platform::start_video(plan, kDisplayPatienceMs);
+    if (!video.ok) {
+        if (!plan.named.empty()) {
+            std::fprintf(stderr, "table_football: cannot open the display %s (%s)\n", plan.named.c_str(),
+                         video.reason.c_str());
+        } else {
+            std::fprintf(stderr, "table_football: cannot start the video driver \"%s\" (%s)\n", plan.drivers.c_str(),
+                         video.reason.c_str());
+        }
+        return 1;
+    }
+    if (o.assets.empty()) o.assets = platform::find_assets_folder(argv[0]);
+    if (o.documents.empty()) o.documents = platform::default_documents_folder(config::kOrganisation, config::kApplication);
+    if (o.documents.empty()) {
+        platform::log_error("no documents folder: saving is off for this run");
+    }
     platform::App app(o);
+    if (app.audio().silent()) std::fprintf(stderr, "table_football: no sound device; playing without sound\n");
     entry::start(app);
     return app.run();
 }

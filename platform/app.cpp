@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/renderer.h"
@@ -32,6 +34,20 @@ void collect_hits(DisplayObject& obj, double x, double y, bool want_tap, std::ve
     if (listens && obj.stage_bounds().contains(x, y)) out.push_back(&obj);
 }
 
+// Lines of text as one line: each trimmed, the empty ones dropped, "; " between.
+std::string one_line(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, end - at);
+        line.erase(0, line.find_first_not_of(" \t\r"));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (!line.empty()) out += (out.empty() ? "" : "; ") + line;
+        at = end + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::filesystem::path find_assets_folder(const char* argv0) {
@@ -56,27 +72,58 @@ std::filesystem::path find_assets_folder(const char* argv0) {
 #endif
 }
 
-std::string pick_video_driver() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
-    const char* name = SDL_GetCurrentVideoDriver();
-    return name ? name : "";
+VideoPlan plan_video(const char* display, const char* wayland_display, const char* requested) {
+    VideoPlan plan;
+    auto name = [&plan](const char* value, const char* driver) {
+        if (!value || !*value) return;
+        plan.drivers += (plan.drivers.empty() ? "" : ",") + std::string(driver);
+        plan.named += (plan.named.empty() ? "\"" : " or \"") + std::string(value) + "\"";
+    };
+    name(display, "x11");
+    name(wayland_display, "wayland");
+    if (requested && *requested) plan.drivers = requested;
+    return plan;
 }
 
-bool shows_nothing(const std::string& driver, const std::string& requested) {
-    auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
-    };
-    const std::string d = lower(driver);
-    if (d != "offscreen" && d != "dummy" && !d.empty()) return false;
-    if (d.empty()) return true;
-    std::string r = lower(requested);
-    for (std::size_t at = 0; at <= r.size();) {
-        const std::size_t comma = std::min(r.find(',', at), r.size());
-        if (r.substr(at, comma - at) == d) return false;
-        at = comma + 1;
+VideoStart start_video(const VideoPlan& plan, int patience_ms) {
+    VideoStart result;
+    if (plan.drivers.empty()) {
+        result.reason = "no video driver to try";
+        return result;
     }
-    return true;
+    // Only the named drivers: left to itself SDL would go on to one that draws nowhere.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, plan.drivers.c_str(), SDL_HINT_OVERRIDE);
+    using Clock = std::chrono::steady_clock;
+    const auto give_up = Clock::now() + std::chrono::milliseconds(plan.named.empty() ? 0 : patience_ms);
+    for (;;) {
+        std::string sdl_error;
+        const std::string said = capture_stderr([&] {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_error = SDL_GetError();
+        });
+        if (sdl_error.empty()) {
+            const char* name = SDL_GetCurrentVideoDriver();
+            result.ok = true;
+            result.driver = name ? name : "";
+            return result;
+        }
+        // SDL says only that the driver is not available; the library says why.
+        const std::string words = one_line(said);
+        result.reason = words.empty() ? sdl_error : sdl_error + ": " + words;
+        if (Clock::now() >= give_up) return result;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+KeyEvent key_event_of(const SDL_KeyboardEvent& e) {
+    const SDL_Keycode k = e.keysym.sym;
+    std::string name;
+    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        name = "back";
+    } else {
+        name = SDL_GetKeyName(k);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    return KeyEvent{name, e.type == SDL_KEYDOWN, e.repeat != 0};
 }
 
 std::uint32_t App::clock_seconds() const {
@@ -92,7 +139,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // no synthetic mouse events from fingers
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // and no synthetic fingers from the mouse
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        // Sound starts with the mixer, which keeps the sound library's chatter to itself.
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             log_error(std::string("SDL_Init: ") + SDL_GetError());
         }
         window_ = SDL_CreateWindow("Table Football", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.window_w,
@@ -120,6 +168,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         if (ec) log_error("cannot make the documents folder " + options_.documents.string() + ": " + ec.message());
     }
     store_ = std::make_unique<Store>(options_.documents);
+    store_->remove_left_temporaries();
     if (options_.headless || options_.recording_audio) {
         audio_ = std::make_unique<RecordingAudio>(options_.assets.string(), [this] { return now_; });
     } else {
@@ -339,18 +388,9 @@ void App::poll_sdl() {
                 break;
             }
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                SDL_Keycode k = ev.key.keysym.sym;
-                std::string name;
-                if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
-                    name = "back";
-                } else {
-                    name = SDL_GetKeyName(k);
-                    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-                }
-                key(KeyEvent{name, ev.type == SDL_KEYDOWN, ev.key.repeat != 0});
+            case SDL_KEYUP:
+                key(key_event_of(ev.key));
                 break;
-            }
             case SDL_APP_WILLENTERBACKGROUND:
                 to_background();
                 break;

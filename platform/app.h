@@ -26,6 +26,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_KeyboardEvent;
 
 namespace platform {
 
@@ -150,11 +151,33 @@ private:
 // Finds the asset folder (the one holding images/, fx/, czcionka/).
 std::filesystem::path find_assets_folder(const char* argv0);
 
-// The video driver SDL settles on for a window here ("" when none starts).
-// Where there is no display SDL falls back to one that draws nowhere.
-std::string pick_video_driver();
-// True when `driver` draws nowhere ("offscreen", "dummy", or none at all)
-// and `requested` (SDL_VIDEODRIVER, a list of names) did not ask for it.
-bool shows_nothing(const std::string& driver, const std::string& requested);
+// What the environment names to show the window on.
+struct VideoPlan {
+    // SDL's video drivers to try, in SDL's order: "x11" for DISPLAY, "wayland"
+    // for WAYLAND_DISPLAY, or SDL_VIDEODRIVER's list as given. Empty: there is
+    // no display at all, and nothing is worth trying.
+    std::string drivers;
+    // The displays named, quoted, for messages ("\":0\"", "\":0\" or \"wayland-0\"");
+    // empty when neither variable is set.
+    std::string named;
+};
+// From DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER (null or empty: not set).
+VideoPlan plan_video(const char* display, const char* wayland_display, const char* requested);
+
+struct VideoStart {
+    bool ok = false;
+    std::string driver;  // the driver SDL started
+    std::string reason;  // why it did not: SDL's error, and what the display library said
+};
+// Starts SDL's video on the plan's drivers only. Where a display is named, a
+// failed start is tried again until `patience_ms` have passed, so a display
+// that is busy (a server at its client limit) or still starting is found.
+// What the display libraries print while trying goes into the reason, not to
+// stderr.
+VideoStart start_video(const VideoPlan& plan, int patience_ms);
+
+// SDL's key event as the game sees it: Escape and the Android back key are
+// "back", other keys their names in lower case; a held key's repeats say so.
+KeyEvent key_event_of(const SDL_KeyboardEvent& e);
 
 }  // namespace platform

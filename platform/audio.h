@@ -40,10 +40,13 @@ public:
     // A minimised app falls silent and picks up where it was when restored.
     virtual void pause_all() {}
     virtual void resume_all() {}
+    // True when no sound device could be opened: everything plays, unheard.
+    virtual bool silent() const { return false; }
     std::function<void()> after_each;  // after each completion callback
 };
 
-// SDL_mixer on the default device. Falls back to silence when there is none.
+// SDL_mixer on the default device. Falls back to silence when there is none,
+// and says nothing of it: the sound library's own messages are held back too.
 std::unique_ptr<Audio> make_mixer_audio(const std::string& asset_root);
 
 // What a test sees: every call, in order. Nothing is heard; a sound "plays"

@@ -40,19 +40,17 @@ double clamp_volume(double v) { return v >= 0 ? (v <= 1 ? v : 1) : 0; }
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(std::string root) : root_(std::move(root)) {
-        if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                log_error(std::string("audio: no sound device, playing silently: ") + SDL_GetError());
-                return;
+        // Where there is no device the sound library explains at length on
+        // stderr; the caller says it in one line instead.
+        capture_stderr([this] {
+            if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+                if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+                own_subsystem_ = true;
             }
-            own_subsystem_ = true;
-        }
-        Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            log_error(std::string("audio: cannot open the device, playing silently: ") + Mix_GetError());
-            return;
-        }
-        open_ = true;
+            Mix_Init(MIX_INIT_MP3);
+            open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        });
+        if (!open_) return;
         Mix_AllocateChannels(kChannels + 1);
         g_finished = 0;
         Mix_ChannelFinished(on_channel_finished);
@@ -118,6 +116,8 @@ public:
     void resume_all() override {
         if (open_) Mix_Resume(-1);
     }
+
+    bool silent() const override { return !open_; }
 
     void poll() override {
         for (int ch = 1; ch <= kChannels; ++ch) {

@@ -10,4 +10,9 @@ void log_info(const std::string& msg);
 // Replaces the sink (tests); an empty function restores stderr.
 void set_log_sink(std::function<void(const std::string& level, const std::string& msg)> sink);
 
+// Runs `fn` with the process's stderr going elsewhere and returns what was
+// written to it. The display and sound libraries print their own errors
+// straight to stderr; this keeps them out of the player's terminal.
+std::string capture_stderr(const std::function<void()>& fn);
+
 }  // namespace platform

@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "platform/log.h"
@@ -35,8 +37,12 @@ fs::path with_suffix(const fs::path& p, const char* suffix) {
 // created exclusively, so two instances of the game on one folder never
 // write into each other's temporary file. The text is on the disk before
 // the path of the file is returned (empty on failure, nothing left behind).
+// A temporary file is named "<cabinet>.txt" + kTemporary + six letters or digits.
+constexpr std::string_view kTemporary = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
 fs::path write_temporary(const fs::path& file, const std::string& text) {
-    std::string name = file.string() + ".tmp-XXXXXX";
+    std::string name = file.string() + std::string(kTemporary) + std::string(kTemporaryLetters, 'X');
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return {};
     bool ok = true;
@@ -53,6 +59,15 @@ fs::path write_temporary(const fs::path& file, const std::string& text) {
         return {};
     }
     return name;
+}
+
+bool is_temporary_name(const std::string& name) {
+    const std::string mark = ".txt" + std::string(kTemporary);
+    const std::size_t at = name.rfind(mark);
+    if (at == std::string::npos || !Store::valid_name(name.substr(0, at))) return false;
+    const std::string letters = name.substr(at + mark.size());
+    return letters.size() == kTemporaryLetters &&
+           std::all_of(letters.begin(), letters.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 // The rename itself reaches the disk only with the folder.
@@ -146,6 +161,19 @@ bool Store::set(const std::string& cabinet, const std::string& key, Json value) 
     }
     it->second[key] = std::move(value);
     return true;
+}
+
+void Store::remove_left_temporaries(std::chrono::seconds min_age) {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    const auto older_than = fs::file_time_type::clock::now() - min_age;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        std::error_code e;
+        if (!is_temporary_name(p.filename().string()) || !fs::is_regular_file(fs::symlink_status(p, e))) continue;
+        const auto changed = fs::last_write_time(p, e);
+        if (!e && changed < older_than) fs::remove(p, e);
+    }
 }
 
 bool Store::save(const std::string& cabinet) {

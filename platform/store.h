@@ -7,6 +7,7 @@
 // could be), or that is there but cannot be read, reads as a failed load and
 // is kept aside as "<cabinet>.txt.bad" before the next save replaces it; if
 // it cannot be kept aside, that save fails and leaves it be.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -56,6 +57,12 @@ public:
     void write(const std::string& cabinet, const KeyValues& values);
     // Read protocol, step 1: true when the cabinet loaded and its keys may be read.
     bool read(const std::string& cabinet) { return load(cabinet); }
+
+    // Removes the temporary files that saves of an earlier run left behind
+    // (killed mid-save), at start-up: files of this store's own name pattern
+    // only, and only those unchanged for `min_age`, which no save still
+    // running in another instance could be writing.
+    void remove_left_temporaries(std::chrono::seconds min_age = std::chrono::minutes(1));
 
     // Cabinet names are plain words: letters, digits, '_' and '-'.
     static bool valid_name(const std::string& cabinet);

@@ -196,6 +196,36 @@ TEST_F(MixerAudioTest, PlaysStopsAndKeepsSoundsLoaded) {
     EXPECT_EQ(after_each, 3);
     EXPECT_FALSE(audio->playing(2));
     EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(audio->silent());
+}
+
+// Fault mended: where no sound device could be opened the sound library
+// printed its own lines on every start. The mixer now says nothing at all,
+// tells that it is silent (the game says so in one line) and plays on unheard.
+TEST_F(MixerAudioTest, NoSoundDeviceIsSilentAndSaysNothing) {
+    TempFolder root;
+    write_wav(root.path / "fx/tone.wav", 2205);
+    // ALSA on a device that is not there, as on a machine with no sound card.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "tf_no_such_device", 1);
+    std::vector<std::string> logged;
+    platform::set_log_sink([&](const std::string&, const std::string& m) { logged.push_back(m); });
+    std::unique_ptr<platform::Audio> audio;
+    const std::string said = platform::capture_stderr([&] { audio = platform::make_mixer_audio(root.path.string()); });
+    platform::set_log_sink({});
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("AUDIODEV");
+    EXPECT_EQ(said, "");
+    EXPECT_TRUE(logged.empty()) << logged.front();
+    EXPECT_TRUE(audio->silent());
+
+    SoundPtr tone = audio->load_sound("fx/tone.wav");
+    ASSERT_TRUE(tone);
+    Completions c;
+    audio->play(2, tone, 0, 0, c.as("kick"));
+    audio->stop_all();
+    audio->poll();
+    EXPECT_FALSE(audio->playing(2));
 }
 
 TEST_F(MixerAudioTest, LoadsTheGamesSounds) {

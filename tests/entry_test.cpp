@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
@@ -49,6 +50,15 @@ struct BackKeyGame : Game {
     }
     void bare(const std::string& name) {
         scenes().register_scene(full(name), [] { return std::make_unique<platform::Scene>(); });
+    }
+    // A key as SDL reports it from the window, through the app's own mapping.
+    bool sdl_key(SDL_Keycode k, bool down = true, bool repeat = false) {
+        SDL_KeyboardEvent e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.repeat = repeat ? 1 : 0;
+        e.keysym.sym = k;
+        return app().key(platform::key_event_of(e));
     }
     void at(const std::string& name) {
         scenes().go_to(full(name));
@@ -139,20 +149,21 @@ TEST(BackKey, LockHoldsForOneSecondAfterAHandledPress) {
     EXPECT_EQ(g.last_request().name, full("start"));
 }
 
-// Holding the key down: its auto-repeats are not presses, so a hold on
-// `about` goes back once and never on to close the app from `start`.
+// Holding Escape down: SDL repeats it, flagged as repeats, which are not
+// presses, so a hold on `about` goes back once and never on to close the app
+// from `start`.
 TEST(BackKey, AKeyHeldDownIsOnePress) {
     BackKeyGame g;
     g.at("about");
-    EXPECT_TRUE(g.h.key("back"));
+    EXPECT_TRUE(g.sdl_key(SDLK_ESCAPE));
     for (int ms = 0; ms < 2500; ms += 33) {
         g.h.advance(33);
-        EXPECT_FALSE(g.h.key("back", true, /*repeat=*/true)) << ms;
+        EXPECT_FALSE(g.sdl_key(SDLK_ESCAPE, true, /*repeat=*/true)) << ms;
     }
     EXPECT_EQ(g.h.scene(), full("start"));
     EXPECT_FALSE(g.app().closing());
-    EXPECT_FALSE(g.h.key("back", false));
-    EXPECT_TRUE(g.h.key("back")) << "the next real press";
+    EXPECT_FALSE(g.sdl_key(SDLK_ESCAPE, false));
+    EXPECT_TRUE(g.sdl_key(SDLK_ESCAPE)) << "the next real press";
     EXPECT_TRUE(g.app().closing());
 }
 
@@ -191,21 +202,21 @@ TEST(BackKey, NotHandledWhileAMoveRuns) {
 TEST(BackKey, WhichKeysCount) {
     struct Case {
         const char* environment;
-        const char* key;
+        SDL_Keycode key;
         bool down;
         bool handled;
     };
     const Case cases[] = {
-        {"device", "back", true, true},    {"simulator", "back", true, true},
-        {"simulator", "b", true, true},    {"device", "b", true, false},
-        {"simulator", "b", false, false},  {"device", "back", false, false},
-        {"simulator", "x", true, false},
+        {"device", SDLK_ESCAPE, true, true},   {"simulator", SDLK_ESCAPE, true, true},
+        {"device", SDLK_AC_BACK, true, true},  {"simulator", SDLK_b, true, true},
+        {"device", SDLK_b, true, false},       {"simulator", SDLK_b, false, false},
+        {"device", SDLK_ESCAPE, false, false}, {"simulator", SDLK_x, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.environment) + " " + c.key + (c.down ? " down" : " up"));
+        SCOPED_TRACE(std::string(c.environment) + " " + SDL_GetKeyName(c.key) + (c.down ? " down" : " up"));
         BackKeyGame g(c.environment);
         g.at("about");
-        EXPECT_EQ(g.h.key(c.key, c.down), c.handled);
+        EXPECT_EQ(g.sdl_key(c.key, c.down), c.handled);
         EXPECT_EQ(g.last_request().name, full(c.handled ? "start" : "about"));
     }
 }

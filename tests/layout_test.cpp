@@ -75,21 +75,28 @@ TEST(Layout, LetterboxCentresTheAreaInAWindowOfAnotherShape) {
 
 }  // namespace
 
-// Started where there is no display, SDL falls back to a driver that draws
-// nowhere; the game then says so and stops, unless that driver was asked for.
-TEST(NoDisplay, ADriverThatDrawsNowhereIsRefusedUnlessAskedFor) {
+// Which drivers the game lets SDL try: only those of the displays that are
+// named, so that it never lands on one that draws nowhere; none at all where
+// no display is named, so that no driver speaks of a wrong cause first.
+TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
     struct Case {
-        const char* driver;
-        const char* requested;
-        bool shows_nothing;
+        const char* display;
+        const char* wayland;
+        const char* requested;  // SDL_VIDEODRIVER
+        const char* drivers;
+        const char* named;
     } cases[] = {
-        {"offscreen", "", true}, {"dummy", "", true},          {"", "", true},  // no driver started at all
-        {"", "x11", true},       {"offscreen", "offscreen", false}, {"dummy", "x11,dummy", false},
-        {"offscreen", "dummy", true}, {"x11", "", false},     {"wayland", "", false}, {"KMSDRM", "", false},
-        {"Dummy", "DUMMY", false},
+        {nullptr, nullptr, nullptr, "", ""},  // no display at all
+        {"", "", "", "", ""},                 // set but empty counts as unset
+        {":0", nullptr, nullptr, "x11", R"(":0")"},
+        {nullptr, "wayland-0", nullptr, "wayland", R"("wayland-0")"},
+        {":1", "wayland-0", nullptr, "x11,wayland", R"(":1" or "wayland-0")"},
+        {nullptr, nullptr, "kmsdrm", "kmsdrm", ""},  // asked for: tried although no display is named
+        {":0", nullptr, "dummy", "dummy", R"(":0")"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::shows_nothing(c.driver, c.requested), c.shows_nothing)
-            << "driver \"" << c.driver << "\", asked for \"" << c.requested << "\"";
+        const platform::VideoPlan plan = platform::plan_video(c.display, c.wayland, c.requested);
+        EXPECT_EQ(plan.drivers, c.drivers) << c.drivers;
+        EXPECT_EQ(plan.named, c.named) << c.drivers;
     }
 }

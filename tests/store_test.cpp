@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <functional>
 #include <set>
+#include <sstream>
 
-
+#include "platform/headless.h"
 #include "platform/log.h"
 #include "temp_folder.h"
 
@@ -31,6 +39,16 @@ std::string read_text(const fs::path& p) {
 void write_text(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary);
     out << text;
+}
+
+// Runs `body` in a child process; its result is the child's exit status
+// (-1 when the child did not exit by itself).
+int in_child(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class StoreTest : public ::testing::Test {
@@ -204,29 +222,84 @@ TEST_F(StoreTest, FolderInTheFilesPlaceIsKeptAsideNeverOverwritten) {
     EXPECT_EQ(file_json(), Json({{"s_music_on", 0}}));
 }
 
+// Root reads every file, so the run that cannot read it is an unprivileged
+// one: where the tests run as root, a child process drops to "nobody".
 TEST_F(StoreTest, FileWithoutReadPermissionIsKeptAside) {
-    Store next_run(dir.path);
     write_text(file(), R"({"gole1":3})");
     fs::permissions(file(), fs::perms::none);
-    if (std::ifstream(file()).good()) GTEST_SKIP() << "running as root: every file can be read";
-    EXPECT_FALSE(next_run.load(kMain));
-    next_run.write(kMain, {{"s_music_on", 1}});
+    fs::permissions(dir.path, fs::perms::all);  // the folder stays writable for that user
+    const int status = in_child([&] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return 10;
+        if (::access(dir.path.c_str(), W_OK | X_OK) != 0) return 11;
+        if (std::ifstream(file()).good()) return 12;
+        Store next_run(dir.path);
+        if (next_run.load(kMain)) return 1;
+        next_run.write(kMain, {{"s_music_on", 1}});
+        return 0;
+    });
+    if (status == 10) GTEST_SKIP() << "root's privileges cannot be dropped here";
+    if (status == 11) GTEST_SKIP() << "the temporary folder is out of an unprivileged user's reach";
+    ASSERT_NE(status, 12) << "the file can still be read";
+    ASSERT_EQ(status, 0) << "the unreadable file loaded";
     fs::permissions(dir.path / "nazwa_save.txt.bad", fs::perms::owner_read);
     EXPECT_EQ(read_text(dir.path / "nazwa_save.txt.bad"), R"({"gole1":3})");
     EXPECT_EQ(file_json(), Json({{"s_music_on", 1}}));
 }
 
-TEST_F(StoreTest, UnreadableFileThatCannotBeKeptAsideStays) {
-    fs::create_directory(file());
-    write_text(file() / "inside", "the player's");
-    fs::create_directory(dir.path / "nazwa_save.txt.bad");  // an older one, which a folder cannot replace
-    write_text(dir.path / "nazwa_save.txt.bad" / "older", "x");
-    EXPECT_FALSE(store.load(kMain));
-    EXPECT_TRUE(store.create(kMain));
-    EXPECT_TRUE(store.set(kMain, "s_music_on", 0));
-    EXPECT_FALSE(store.save(kMain));
-    EXPECT_EQ(read_text(file() / "inside"), "the player's");
-    EXPECT_EQ(entries(), (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.bad"}));
+// A file that cannot be kept aside (a non-empty folder of the .bad name is in
+// the way) stops every save, by itself or through a write, and stays as it
+// was: an unreadable folder in its place and a damaged regular file alike.
+TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder in the file's place" : "a damaged file");
+        TempFolder d;
+        const fs::path f = d.path / "nazwa_save.txt";
+        const std::string damaged = R"({"gole1":3,"gole2")";
+        if (folder) {
+            fs::create_directory(f);
+            write_text(f / "inside", "the player's");
+        } else {
+            write_text(f, damaged);
+        }
+        fs::create_directory(d.path / "nazwa_save.txt.bad");  // an older one, which nothing can replace
+        write_text(d.path / "nazwa_save.txt.bad" / "older", "x");
+        Store s(d.path);
+        EXPECT_FALSE(s.load(kMain));
+        EXPECT_TRUE(s.create(kMain));
+        EXPECT_TRUE(s.set(kMain, "s_music_on", 0));
+        EXPECT_FALSE(s.save(kMain));
+        s.write(kMain, {{"s_music_on", 1}});
+        EXPECT_EQ(folder ? read_text(f / "inside") : read_text(f), folder ? "the player's" : damaged);
+        EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad" / "older"), "x");
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(d.path)) names.insert(e.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.bad"}));
+    }
+}
+
+// A write cut short or refused (a full disk, a quota; here a file-size limit)
+// fails the save, and the old file stays whole: no cut-off file is renamed
+// into place, and no temporary file is left.
+TEST_F(StoreTest, ShortOrFailedWriteFailsTheSaveAndKeepsTheOldFile) {
+    const std::string old_text = R"({"gole1":3})";
+    for (const rlim_t limit : {rlim_t(0), rlim_t(64)}) {
+        SCOPED_TRACE(limit);
+        write_text(file(), old_text);
+        const int status = in_child([&] {
+            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of killing
+            const rlimit r{limit, limit};
+            if (::setrlimit(RLIMIT_FSIZE, &r) != 0) return 10;
+            Store s(dir.path);
+            if (!s.load(kMain)) return 11;
+            s.set(kMain, "s_long", std::string(1000, 'x'));
+            return s.save(kMain) ? 1 : 0;
+        });
+        EXPECT_EQ(status, 0) << (status == 1 ? "the save said it worked" : "the child could not set up");
+        EXPECT_EQ(read_text(file()), old_text);
+        EXPECT_EQ(entries(), std::set<std::string>{"nazwa_save.txt"}) << "no temporary file left";
+    }
 }
 
 // Fault mended: every save used the one temporary name "<cabinet>.txt.tmp",
@@ -335,6 +408,45 @@ TEST_F(StoreTest, NamesThatCouldLeaveTheFolderAreRefused) {
     EXPECT_TRUE(fs::is_empty(docs));
     EXPECT_EQ(read_text(dir.path / "x.txt"), R"({"a":1})");
     for (const std::string name : {"nazwa_save", "nazwa_save_wc", "A-9_z"}) EXPECT_TRUE(Store::valid_name(name));
+}
+
+// Fault mended: a save killed midway left its temporary file for good, and
+// they piled up. At start-up the game removes its own temporary files left
+// by an earlier run, and nothing else: no cabinet, no .bad, no file of
+// another name, and no temporary file young enough that another running
+// instance may still be writing it.
+TEST(StoreLeftTemporaries, GoAtStartUpAndNothingElseDoes) {
+    TempFolder docs;
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        const char* name;
+        int age_s;
+        bool removed;
+    } files[] = {
+        {"nazwa_save.txt.tmp-a1B2c3", 120, true},
+        {"nazwa_save_wc.txt.tmp-ZZZZZZ", 3600, true},
+        {"nazwa_save.txt.tmp-young1", 50, false},  // may be another instance's save under way
+        {"nazwa_save.txt", 120, false},
+        {"nazwa_save.txt.bad", 120, false},
+        {"nazwa_save.txt.tmp", 120, false},  // names the game does not make
+        {"nazwa_save.txt.tmp-a1B2c", 120, false},
+        {"nazwa_save.txt.tmp-a1B2c3.txt", 120, false},
+        {"notes.tmp-a1B2c3", 120, false},
+        {"my save.txt.tmp-a1B2c3", 120, false},
+    };
+    for (const auto& f : files) {
+        write_text(docs.path / f.name, R"({"s_sound_on":0})");
+        fs::last_write_time(docs.path / f.name, now - std::chrono::seconds(f.age_s));
+    }
+    const fs::path folder = docs.path / "nazwa_save.txt.tmp-folder";
+    fs::create_directory(folder);
+    fs::last_write_time(folder, now - std::chrono::hours(1));
+
+    platform::HeadlessOptions o;
+    o.documents = docs.path;
+    platform::Headless start(o);
+    for (const auto& f : files) EXPECT_EQ(fs::exists(docs.path / f.name), !f.removed) << f.name;
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {

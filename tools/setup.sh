@@ -11,6 +11,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev googletest
   fonts-dejavu-core
+  xvfb x11-utils
 )
 
 missing=()

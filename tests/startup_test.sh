@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Starts the real game as a player would and checks what it says on stderr
+# and how it ends, in one of these cases:
+#   no_display        neither DISPLAY nor WAYLAND_DISPLAY is set
+#   cannot_open       the display named is served by nothing
+#   cannot_open_both  an X11 and a Wayland display are named, neither served
+#   late_display      the display's server starts half a second after the
+#                     game, on a machine with no sound device
+# usage: startup_test.sh CASE GAME ASSETS
+set -uo pipefail
+case_name=$1 game=$2 assets=$3
+work="$(mktemp -d)"
+game_pid="" server_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# As a player's terminal has it: no driver forced, and nothing that would
+# keep libwayland quiet if a Wayland connection were tried.
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR AUDIODEV
+
+fail() {
+  echo "FAIL ($case_name): $*"
+  echo "--- the game's stderr:"
+  cat "$work/err"
+  exit 1
+}
+
+# A display number that no server has taken.
+free_display() {
+  local n
+  for ((n = 150 + RANDOM % 100; ; n++)); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo "$n"; return; }
+  done
+}
+
+# Runs the game to its end (it should give up by itself) and keeps its exit status in $rc.
+run_game() {
+  timeout 120 "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err"
+  rc=$?
+}
+
+# The game's stderr is exactly this one line.
+said_only() {
+  [ "$(cat "$work/err")" = "$1" ] || fail "expected only: $1"
+}
+
+case "$case_name" in
+  no_display)
+    run_game
+    [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
+    said_only "table_football: no display found. Start it from a desktop session, or with DISPLAY (X11) or WAYLAND_DISPLAY set to a running display."
+    ;;
+
+  cannot_open)
+    n=$(free_display)
+    DISPLAY=":$n" run_game
+    [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
+    grep -qE "^table_football: cannot open the display \":$n\" \(.+\)$" "$work/err" || fail "not the line that names the display"
+    ;;
+
+  cannot_open_both)
+    # Both named: the one line names both, and the reason is what libwayland said.
+    n=$(free_display)
+    DISPLAY=":$n" WAYLAND_DISPLAY=tf-no-such-display run_game
+    [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
+    grep -qE "^table_football: cannot open the display \":$n\" or \"tf-no-such-display\" \(.*XDG_RUNTIME_DIR.*\)$" \
+      "$work/err" || fail "not the line that names both displays and libwayland's reason"
+    ;;
+
+  late_display)
+    command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || fail "Xvfb and xwininfo are needed: run tools/setup.sh"
+    n=$(free_display)
+    started=$(date +%s%N)
+    # ALSA on a device that is not there, as on a machine with no sound card.
+    DISPLAY=":$n" SDL_AUDIODRIVER=alsa AUDIODEV=tf_no_such_device \
+      "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err" &
+    game_pid=$!
+    sleep 0.5
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -displayfd 3 3>"$work/ready" >"$work/xvfb.log" 2>&1 &
+    server_pid=$!
+    for ((i = 0; i < 600; i++)); do
+      [ -s "$work/ready" ] && break
+      sleep 0.1
+    done
+    [ -s "$work/ready" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    ready_ms=$((($(date +%s%N) - started) / 1000000))
+    window=no
+    for ((i = 0; i < 1200; i++)); do
+      xwininfo -display ":$n" -name "Table Football" >/dev/null 2>&1 && { window=yes; break; }
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ "$window" = no ]; then
+      wait "$game_pid"
+      rc=$? game_pid=""
+      # The game waits about two seconds for a display; a server slower than
+      # that to come up on this machine says nothing about the game.
+      if [ "$rc" -eq 1 ] && [ "$ready_ms" -gt 1500 ]; then
+        echo "skipped: Xvfb took $ready_ms ms to come up, longer than the game waits"
+        exit 77
+      fi
+      fail "no window (exit status $rc; Xvfb was up after $ready_ms ms)"
+    fi
+    kill -TERM "$game_pid"  # closing the window, as far as the game can tell
+    wait "$game_pid"
+    rc=$? game_pid=""
+    [ "$rc" -eq 0 ] || fail "exit status $rc after it was closed, not 0"
+    said_only "table_football: no sound device; playing without sound"
+    ;;
+
+  *)
+    echo "unknown case: $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "ok ($case_name)"
