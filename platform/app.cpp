@@ -76,8 +76,11 @@ VideoPlan plan_video(const char* display, const char* wayland_display, const cha
     VideoPlan plan;
     auto name = [&plan](const char* value, const char* driver) {
         if (!value || !*value) return;
-        plan.drivers += (plan.drivers.empty() ? "" : ",") + std::string(driver);
-        plan.named += (plan.named.empty() ? "\"" : " or \"") + std::string(value) + "\"";
+        if (!plan.drivers.empty()) plan.drivers += ',';
+        plan.drivers += driver;
+        plan.named += plan.named.empty() ? "\"" : " or \"";
+        plan.named += value;
+        plan.named += '"';
     };
     name(display, "x11");
     name(wayland_display, "wayland");
