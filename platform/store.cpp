@@ -33,14 +33,14 @@ fs::path with_suffix(const fs::path& p, const char* suffix) {
     return r;
 }
 
-// Writes `text` to a new file of its own beside `file`: a unique name,
-// created exclusively, so two instances of the game on one folder never
-// write into each other's temporary file. The text is on the disk before
-// the path of the file is returned (empty on failure, nothing left behind).
 // A temporary file is named "<cabinet>.txt" + kTemporary + six letters or digits.
 constexpr std::string_view kTemporary = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
 
+// Writes `text` to a new file of its own beside `file`: a unique name,
+// created exclusively, so two instances of the game on one folder never
+// write into each other's temporary file. The text is on the disk before
+// the path of the file is returned (empty on failure, nothing left behind).
 fs::path write_temporary(const fs::path& file, const std::string& text) {
     std::string name = file.string() + std::string(kTemporary) + std::string(kTemporaryLetters, 'X');
     const int fd = ::mkstemp(name.data());

@@ -18,6 +18,7 @@
 #include "scenes/tournament_file.h"
 #include "temp_folder.h"
 #include "worldcup/matchday.h"
+#include "worldcup/standings.h"
 
 namespace {
 
@@ -162,19 +163,13 @@ struct GameRun {
 
 // The user's result of group matchday `stage` as stored, when played.
 std::optional<Score> group_result(const worldcup::tournament& t, int stage) {
-    for (int group = 1; group <= worldcup::kGroups; ++group) {
-        const worldcup::group_results& r = t.results[static_cast<std::size_t>(group - 1)];
-        for (int f : worldcup::matchday_fixtures(stage)) {
-            const worldcup::fixture& places = worldcup::fixture_of(f);
-            const int left = t.groups.at(group, places.left), right = t.groups.at(group, places.right);
-            if (left != kUser && right != kUser) continue;
-            if (!r.played(f)) return std::nullopt;
-            const auto i = static_cast<std::size_t>(f - 1);
-            return left == kUser ? Score{r.bramki_lewe[i], r.bramki_prawe[i]}
-                                 : Score{r.bramki_prawe[i], r.bramki_lewe[i]};
-        }
-    }
-    return std::nullopt;
+    worldcup::next_match m;
+    if (!worldcup::find_next_match(t.groups, kUser, stage, m)) return std::nullopt;
+    const worldcup::group_results& r = t.results[static_cast<std::size_t>(worldcup::group_of(t.groups, kUser) - 1)];
+    if (!r.played(m.fixture)) return std::nullopt;
+    const auto i = static_cast<std::size_t>(m.fixture - 1);
+    return m.nation_left == kUser ? Score{r.bramki_lewe[i], r.bramki_prawe[i]}
+                                  : Score{r.bramki_prawe[i], r.bramki_lewe[i]};
 }
 
 // The user's semi-final as stored, once the stage is decided.
