@@ -156,6 +156,8 @@ public:
     void corner_team2() { restart_with_taker(2, 11); }
     void throw_in();
     void check_stopped_ball();
+    // The ball's velocity is exactly (0, 0), as a catch or a restart leaves it.
+    bool ball_at_rest() const;
     void end_match();
     // The ball to player i of `side`: on his spot, at rest, without spin, his flag 1.
     void hand_ball(int side, int i);

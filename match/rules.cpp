@@ -157,6 +157,10 @@ void Match::give_to_nearest(int side) {
 }
 
 void Match::throw_in() {
+    // Marked as pending while it runs, also when a kick command cleared the
+    // mark during the wait: a throw-in that ends the match is stored as the
+    // restart still to replay, and its restore ends the match again.
+    z.aut = 1;
     if (end_check()) return;
     put_up_message(3);
     z.podanie = 0;
@@ -164,9 +168,12 @@ void Match::throw_in() {
     z.aut = 0;
 }
 
+bool Match::ball_at_rest() const {
+    return ball && ball->body() && ball->body()->vx() == 0 && ball->body()->vy() == 0;
+}
+
 void Match::check_stopped_ball() {
-    if (!ball || !ball->body()) return;
-    if (ball->body()->vx() != 0 || ball->body()->vy() != 0) return;
+    if (!ball_at_rest()) return;
     if (end_check()) return;
     for (int side = 1; side <= 2; ++side)
         for (int i = 1; i <= 11; ++i)

@@ -167,10 +167,11 @@ void Match::restore_match() {
     // computer takes one turn, from the state they leave.
     restoring_ = true;
     replay_pending_restarts();
-    // Kicks spent and no restart to replay (a match stopped between its final
-    // whistle and its result screen): the end rule judges it before any turn,
-    // press or kick.
-    if (!ended_ && z.ile_krokow <= 0) end_check();
+    // Kicks spent, no restart to replay and the ball at rest: the match was
+    // stopped between its final whistle and its result screen, and the end
+    // rule judges it before any turn, press or kick. A ball still rolling
+    // from the last kick plays on to its catch, line or goal, as in play.
+    if (!ended_ && z.ile_krokow <= 0 && ball_at_rest()) end_check();
     restoring_ = false;
     // A match that ended here was stored again by its end, still to be
     // continued until its result screen has read the score.

@@ -3,13 +3,14 @@
 #include "platform/app.h"
 #include "platform/buttons.h"
 #include "scenes/kit.h"
+#include "scenes/tournament_file.h"
 
 namespace scenes {
 
 const std::array<PauseVariant, 3> kPauseVariants = {{
     {"pause", "Human vs Human", "game", nullptr},
     {"pause_comp", "Human vs Computer", "game_comp", nullptr},
-    {"wc_pause", "World Cup", "wc_game", "s_mecz_pausa_WC"},
+    {"wc_pause", "World Cup", "wc_game", tournament_file::s_mecz_pausa_WC},
 }};
 
 const PauseVariant& pause_variant(const std::string& scene) { return kit::variant_of(kPauseVariants, scene); }

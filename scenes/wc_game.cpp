@@ -5,6 +5,7 @@
 #include "scenes/match_screen.h"
 #include "scenes/registry.h"
 #include "scenes/screens.h"
+#include "scenes/tournament_file.h"
 #include "worldcup/routes.h"
 
 namespace scenes {
@@ -34,16 +35,20 @@ bool world_cup_end_rule(match::Match& m) {
     return false;
 }
 
-// The match's own save leaves the resume flag alone; a suspend or an exit
-// marks the fixture to be continued.
-void mark_match_paused(match::Match& m) { m.app().store().write(m.z.nazwa_save, {{"s_mecz_pausa_WC", 0}}); }
+// The match's own save writes its marker, not the resume flag; the flag
+// marks the fixture to be continued after a suspend or an exit (here), on the
+// pause screen, and from the final whistle until the result screen has taken
+// the score (end_match).
+void mark_match_paused(match::Match& m) {
+    m.app().store().write(m.z.nazwa_save, {{tournament_file::s_mecz_pausa_WC, 0}});
+}
 
 const match::MatchMode& wc_game_mode() {
     static const match::MatchMode mode{
         .scene_name = "scenes.wc_game",
         .key_suffix = "WC",
-        .saved_match_flag_key = "s_mecz_pausa_WC",
-        .save_marker_key = "s_odnowa_mecz_WC",
+        .saved_match_flag_key = tournament_file::s_mecz_pausa_WC,
+        .save_marker_key = tournament_file::s_odnowa_mecz_WC,
         .team1_key = "s_dr1_WC",
         .team1_saved = false,
         .difficulty_key = "s_diff_levelWC",

@@ -118,7 +118,9 @@ struct GameRun {
         // "   Play   " of the fixture's own stage: the match is shown and
         // restored within the press. A later stage means the result was taken.
         const bool own_stage = stage_on_file() == mode.stage;
-        if (own_stage && (scene() == full("wc_grupa") || scene() == full("wc_semi"))) EXPECT_TRUE(h().press("nex"));
+        if (own_stage && (scene() == full("wc_grupa") || scene() == full("wc_semi"))) {
+            EXPECT_TRUE(h().press("nex"));
+        }
         return scene();
     }
     int stage_on_file() {
@@ -426,6 +428,114 @@ TEST(PausedKnockoutMatch, KeepsItsScoreOnAVisitToTheResultsBefore) {
         EXPECT_EQ(m->z.ile_krokow, 3);
     }
 }
+
+// ---- the last kick's ball in flight ----
+
+// How a match with its last kick's ball rolling into the goal is stopped
+// and brought back.
+enum class Stop { None, BackKeyAndResume, SuspendAndResume, CloseAndContinue };
+
+const char* name_of(Stop s) {
+    switch (s) {
+        case Stop::None: return "played through";
+        case Stop::BackKeyAndResume: return "the back key, then \"  Resume  \"";
+        case Stop::SuspendAndResume: return "a suspend and a resume";
+        case Stop::CloseAndContinue: return "a close, then the way back in on a relaunch";
+    }
+    return "";
+}
+
+struct LastKickInFlight : ::testing::TestWithParam<Mode> {};
+
+// The last kick heads into team 2's goal; however the match is stopped and
+// brought back, the goal counts as it does when the kick plays through: the
+// plain modes and a group match end with it, and a knockout match that it
+// levels goes on to sudden death rather than being given to team 2.
+TEST_P(LastKickInFlight, EndsAsTheKickPlayedThroughDoes) {
+    const Mode& mode = GetParam();
+    const bool knockout = mode.stage >= 4;
+    const Score before = knockout ? Score{1, 2} : Score{1, 1};
+    const Score after{before.user + 1, before.opponent};
+    const std::unique_ptr<TempFolder> paused = paused_match(mode);
+    ASSERT_TRUE(paused);
+    const std::string sfx = mode.suffix;
+
+    for (Stop stop : {Stop::None, Stop::BackKeyAndResume, Stop::SuspendAndResume, Stop::CloseAndContinue}) {
+        SCOPED_TRACE(name_of(stop));
+        GameRun r(paused->path, mode);
+        // One kick left, team 1's player 10 holding the ball at rest.
+        Json f = r.g->save();
+        f["s_ilekrokow" + sfx] = 1;
+        f["gole1" + sfx] = before.user;
+        f["gole2" + sfx] = before.opponent;
+        for (int i = 1; i <= 11; ++i) {
+            f["s_czymag1_" + std::to_string(i) + sfx] = i == 10 ? 1 : 0;
+            f["s_czymag2_" + std::to_string(i) + sfx] = 0;
+        }
+        for (const char* k : {"pilkaVx", "pilkaVy", "s_aut", "s_lewa", "s_lprawa", "s_jestgol", "s_rozpoczecie"})
+            f[k + sfx] = 0;
+        r.h().write_save_file("nazwa_save", f.dump());
+        ASSERT_EQ(r.continue_match(), full(mode.match));
+        r.settle_until(mode.match);
+        match::Match* m = r.match();
+        ASSERT_TRUE(m && m->acting());
+        ASSERT_EQ(m->z.ile_krokow, 1);
+
+        ASSERT_TRUE(r.h().press("buttonLN_wcisniety"));
+        ASSERT_EQ(m->z.ile_krokow, 0);
+        // Its ball on the way in, past the goalkeeper's reach.
+        const double W = r.h().app().content().width, H = r.h().app().content().height;
+        m->ball->body()->set_position(W - 58, H / 2 + 21);
+        m->ball->body()->set_velocity(10, 0);
+        r.h().frames(1);
+
+        GameRun* on = &r;
+        std::unique_ptr<GameRun> relaunched;
+        switch (stop) {
+            case Stop::None:
+                break;
+            case Stop::BackKeyAndResume:
+                ASSERT_TRUE(r.h().key("back"));
+                r.g->settle();
+                ASSERT_NE(r.scene(), full(mode.match));
+                r.press("res");
+                break;
+            case Stop::SuspendAndResume:
+                r.h().suspend();
+                r.h().resume();
+                break;
+            case Stop::CloseAndContinue:
+                r.h().exit();
+                relaunched = std::make_unique<GameRun>(r.folder.path, mode);
+                ASSERT_EQ(relaunched->continue_match(), full(mode.match));
+                on = relaunched.get();
+                break;
+        }
+        m = on->match();
+        ASSERT_NE(m, nullptr) << on->scene();
+        // The goal, then the kick-off 100 ms later that judges the match.
+        for (double t = 0; t < 3000 && !m->ended() && !(m->z.gol1 == after.user && m->z.czeka_rozpoczecie == 0);
+             t += on->h().app().frame_ms())
+            on->h().frames(1);
+        EXPECT_EQ((Score{m->z.gol1, m->z.gol2}), after);
+        if (knockout) {
+            EXPECT_FALSE(m->ended()) << "a level knockout match was given to team 2";
+            EXPECT_EQ(m->z.ile_krokow, 1);  // sudden death
+            EXPECT_EQ(m->data.holds_ball_2[6], 1);
+            continue;
+        }
+        ASSERT_TRUE(m->ended());
+        EXPECT_EQ(on->g->last_request().name, full(mode.result));
+        on->settle_until(mode.result);
+        ASSERT_TRUE(on->result_shown()) << on->scene();
+        const std::optional<Score> taken = taken_result(*on);
+        ASSERT_TRUE(taken.has_value());
+        EXPECT_EQ(*taken, after);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LastKickInFlight, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Modes, MatchEnd, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });

@@ -244,6 +244,41 @@ TEST_F(MatchTest, FinishedMatchClosedBeforeItsResultEndsAtItsScoreNextRun) {
     }
 }
 
+// The last kick goes over a touch line, and a kick button is pressed in the
+// wait with nobody holding: a kick command all the same, which clears the
+// throw-in's mark. The throw-in ends the match and is stored as the restart
+// still to replay, so a close before the result screen brings back a match
+// that ends at once at its score, not one that plays on with its ball put
+// back inside the lines.
+TEST_F(MatchTest, ThrowInThatEndsTheMatchAfterAPressInItsWaitIsStoredToReplay) {
+    match::Match& g = start();
+    freeze();
+    g.z.ile_krokow = 0;
+    g.z.gol1 = 2;
+    g.z.gol2 = 1;
+    ball_to(g.z._W / 2, 90, 0, -200);  // over the top touch line
+    h.frames(3);
+    ASSERT_EQ(g.z.aut, 1);
+    ASSERT_TRUE(h.press("buttonLG_wcisniety"));
+    ASSERT_EQ(g.z.aut, 0);
+    h.advance(534);
+    ASSERT_TRUE(g.ended());
+    expect_result_screen("scenes.koniec");
+    const Json closed = cabinet();
+    EXPECT_EQ(closed["s_aut"], 1);
+
+    // A new run: the screens share nothing but the file.
+    h.advance(1000);
+    go("scenes.test_away");
+    h.write_save_file("nazwa_save", closed.dump());
+    go("scenes.game");
+    EXPECT_TRUE(m().ended());
+    EXPECT_EQ(message(), "");  // no "Throw-in"
+    expect_result_screen("scenes.koniec");
+    EXPECT_EQ(cabinet()["gole1"], 2);
+    EXPECT_EQ(cabinet()["gole2"], 1);
+}
+
 // A saved match whose replayed restart ends it: the hide waits for the
 // arrival transition, and meanwhile nothing may act, least of all the ball
 // lying in the goal mouth counting its goal again.

@@ -283,9 +283,9 @@ TEST(WorldCupEndToEnd, KnockoutsFollowedWithoutTheUser) {
 
 // Australia, the last nation (16), chosen from the start menu: the group
 // screen shows it in group D with its first fixture, and the match plays it
-// against Japan. Left by the back key, the match is found at 10:3 with its
-// kicks spent; resumed, it ends at once at 10:3, and 10:3 is what the
-// matchday stores and counts, and what both screens show.
+// against Japan. Left by the back key, the match is found at 9:3 with its
+// kicks spent and the ball rolling into Japan's goal; resumed, it ends 10:3,
+// and 10:3 is what the matchday stores and counts, and what both screens show.
 TEST(WorldCupEndToEnd, AustraliaPlaysItsGroupMatchAndTenThreeCountsAsPlayed) {
     WorldCup w;
     ScriptedRandom& r = w.random.tournament;
@@ -325,9 +325,13 @@ TEST(WorldCupEndToEnd, AustraliaPlaysItsGroupMatchAndTenThreeCountsAsPlayed) {
         saved["s_czymag1_" + std::to_string(i) + "WC"] = 0;
         saved["s_czymag2_" + std::to_string(i) + "WC"] = 0;
     }
-    saved["gole1WC"] = 10;
+    saved["gole1WC"] = 9;
     saved["gole2WC"] = 3;
     saved["s_ilekrokowWC"] = 0;
+    saved["pilkaXWC"] = w.g.app().content().width - 57;
+    saved["pilkaYWC"] = w.g.app().content().height / 2 + 21;
+    saved["pilkaVxWC"] = 200;
+    saved["pilkaVyWC"] = 0;
     w.h.write_save_file("nazwa_save", saved.dump());
 
     for (int k = 0; k < 7; ++k) worldcup_draws::won_match(r, 12, 0, 5, 11, 5, 1, 1);  // the others 1:0 to the left
