@@ -605,6 +605,49 @@ TEST_F(MatchTest, PostsStandBesideEachGoalMouthAndSendTheBallBack) {
     }
 }
 
+// The ball bounces 0.5; a contact takes the livelier of its two bounces, so
+// off a post (0.1) or a player (0) the ball leaves at half the speed it came
+// in across the face it hit, and keeps its speed along it (no friction).
+TEST_F(MatchTest, BallLeavesAPostOrAPlayerAtHalfItsSpeed) {
+    struct Case {
+        const char* what;
+        bool right;  // measured from the right edge
+        double x, y_from_centre, vx, vy;
+        double out_vx, out_vy;
+    } cases[] = {
+        {"upper left post", false, 100, -69, -200, 0, 100, 0},
+        {"lower left post, slanting down", false, 100, 101, -200, 60, 100, 60},
+        {"upper right post, slanting up", true, 100, -59, 240, -60, -120, -60},
+        {"lower right post", true, 100, 111, 200, 0, -100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        match::Match& g = start();
+        freeze();
+        h.audio().clear_calls();
+        ball_to(c.right ? g.z._W - c.x : c.x, g.z._H / 2 + c.y_from_centre, c.vx, c.vy);
+        h.frames(12);
+        ASSERT_EQ(plays_on(5), 1) << "it met the post";
+        EXPECT_NEAR(vx(), c.out_vx, 3);
+        EXPECT_NEAR(vy(), c.out_vy, 3);
+        go("scenes.test_away");
+    }
+    // Each side's player 6, hit square on: 150 is still too fast to catch.
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        match::Match& g = start();
+        freeze();
+        const double x = g.players(side)[6]->x, y = g.players(side)[6]->y;
+        ball_to(x + (side == 1 ? 100 : -100), y, side == 1 ? -300 : 300, 0);
+        h.frames(12);
+        EXPECT_EQ(g.z.ostatni_dot, side == 1 ? 6 : 26) << "it met the player";
+        EXPECT_EQ(holders(side), 0);
+        EXPECT_NEAR(vx(), side == 1 ? 150 : -150, 4);
+        EXPECT_NEAR(vy(), 0, 1e-3);
+        go("scenes.test_away");
+    }
+}
+
 // A ball that dies slowly is snapped to rest after the step, so the check
 // every 2000 ms hands it to the side that did not touch it last.
 TEST_F(MatchTest, SlowBallComesToRestAndIsHandedOn) {

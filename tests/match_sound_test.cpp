@@ -1,6 +1,8 @@
 // The match's sounds: the sound setting read as the menus read it, the
-// channel volumes set at the show, and a silent match with sound off.
+// channel volumes set at the show, the crowd running on, and a silent match with sound off.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "scenes/kit.h"
 #include "tests/match_fixture.h"
@@ -46,6 +48,26 @@ TEST_F(MatchTest, ChannelVolumesAreSetAtTheShow) {
                                            "volume 3 0.25", "volume 2 1.00", "stop 7",        "play 1"};
     ASSERT_GE(got.size(), want.size());
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + want.size()), want);
+}
+
+// The crowd runs without a gap: each crowd sound that plays to its end starts
+// another, once, on channel 1, for as long as the match is shown.
+TEST_F(MatchTest, CrowdSoundChainsOnAfterEachOneEnds) {
+    start();
+    const std::vector<std::string> crowd = {"fx/fans2.mp3", "fx/fans3.wav", "fx/fans4.wav", "fx/fans1.wav"};
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(h.audio().playing(1));
+        h.audio().clear_calls();
+        h.audio().finish(1);
+        h.frames(1);  // the end is handled at the next frame: the next sound starts at once
+        const auto calls = h.audio().calls_on(1);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].op, "play");
+        EXPECT_EQ(calls[0].channel, 1);
+        EXPECT_EQ(calls[0].loops, 0);
+        EXPECT_NE(std::find(crowd.begin(), crowd.end(), calls[0].path), crowd.end()) << calls[0].path;
+    }
 }
 
 // With sound off nothing of the match reaches a channel: no crowd, whistle,
