@@ -165,12 +165,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
         if (!options_.image_suffix.empty())
             renderer_->set_image_suffix(options_.image_suffix, options_.image_suffix_scale);
     }
-    if (!options_.documents.empty()) {
-        std::error_code ec;  // a folder named on the command line may not exist yet
-        std::filesystem::create_directories(options_.documents, ec);
-        if (ec) log_error("cannot make the documents folder " + options_.documents.string() + ": " + ec.message());
-    }
     store_ = std::make_unique<Store>(options_.documents);
+    store_->open_folder();
     store_->remove_left_temporaries();
     if (options_.headless || options_.recording_audio) {
         audio_ = std::make_unique<RecordingAudio>(options_.assets.string(), [this] { return now_; });

@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,13 +26,18 @@ void emit(const std::string& level, const std::string& msg) {
         sink()(level, msg);
         return;
     }
-    std::fprintf(stderr, "[%s] %s\n", level.c_str(), msg.c_str());
+    if (level == "notice") {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, msg.c_str());
+    } else {
+        std::fprintf(stderr, "[%s] %s\n", level.c_str(), msg.c_str());
+    }
 }
 
 }  // namespace
 
 void log_error(const std::string& msg) { emit("error", msg); }
 void log_info(const std::string& msg) { emit("info", msg); }
+void log_notice(const std::string& msg) { emit("notice", msg); }
 
 void set_log_sink(std::function<void(const std::string& level, const std::string& msg)> s) {
     std::lock_guard<std::mutex> lock(sink_mutex());

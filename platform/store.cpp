@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -78,6 +80,18 @@ void sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
+// What keeps `folder` from holding the saves ("" when nothing does). A load
+// needs only to reach into it; a save needs to write there too.
+std::string folder_fault(const fs::path& folder, bool saving) {
+    auto with_reason = [](const char* what, int e) { return std::string(what) + " (" + std::strerror(e) + ")"; };
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return with_reason("cannot be reached", errno);
+    if (!S_ISDIR(st.st_mode)) return "is a file, not a folder";
+    if (::access(folder.c_str(), X_OK) != 0) return with_reason("cannot be read", errno);
+    if (saving && ::access(folder.c_str(), W_OK) != 0) return with_reason("cannot be written", errno);
+    return {};
+}
+
 // No save of ours nests anywhere near this deep. The JSON library copies and
 // writes values by recursion, so a hand-made file nested thousands deep would
 // overflow the stack at the next read or save; it reads as damaged instead.
@@ -86,6 +100,31 @@ constexpr int kMaxDepth = 64;
 }  // namespace
 
 Store::Store(fs::path folder) : folder_(std::move(folder)) {}
+
+void Store::open_folder() {
+    if (folder_.empty()) return;
+    std::error_code ec, there;  // a folder named on the command line may not exist yet
+    fs::create_directories(folder_, ec);
+    if (ec && !fs::exists(folder_, there)) {
+        say_folder_fault("cannot be made (" + ec.message() + ")");
+        return;
+    }
+    folder_unusable(true);
+}
+
+bool Store::folder_unusable(bool saving) {
+    const std::string fault = folder_fault(folder_, saving);
+    if (fault.empty()) return false;
+    say_folder_fault(fault);
+    return true;
+}
+
+// Said once a run: every later load and save would only repeat it.
+void Store::say_folder_fault(const std::string& fault) {
+    if (folder_fault_said_) return;
+    folder_fault_said_ = true;
+    log_notice("the documents folder " + folder_.string() + " " + fault + "; playing without saving");
+}
 
 bool Store::valid_name(const std::string& cabinet) {
     if (cabinet.empty()) return false;
@@ -105,6 +144,8 @@ bool Store::load(const std::string& cabinet) {
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
     if (st.type() == fs::file_type::not_found) return false;  // no file: nothing to keep
+    // The folder in the way is no fault of the file's: nothing to keep aside.
+    if (ec && folder_unusable(false)) return false;
     // Something is there that cannot be read (a folder, no permission, an
     // I/O error): it is kept aside as a damaged file is, never overwritten.
     auto unreadable = [&] {
@@ -186,6 +227,7 @@ bool Store::save(const std::string& cabinet) {
     std::error_code ec;
     const fs::path tmp = write_temporary(file, text);
     if (tmp.empty()) {
+        if (folder_unusable(true)) return false;
         log_error("store: cannot write a temporary file beside " + file.string());
         return false;
     }

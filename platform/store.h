@@ -29,6 +29,11 @@ class Store {
 public:
     explicit Store(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
+    // At start-up: makes the documents folder if it is missing. A folder that
+    // cannot be made, read or written is said once a run, in one line, at
+    // this or the first load or save it fails; those loads and saves then
+    // fail quietly and leave every file as it is.
+    void open_folder();
 
     // The operations as the screens rely on them.
     bool load(const std::string& cabinet);    // true: held copy replaced by the file
@@ -73,7 +78,11 @@ public:
     void on_saved(std::function<void(const std::string&)> fn) { saved_ = std::move(fn); }
 
 private:
+    bool folder_unusable(bool saving);
+    void say_folder_fault(const std::string& fault);
+
     std::filesystem::path folder_;
+    bool folder_fault_said_ = false;
     std::map<std::string, Json> held_;
     std::set<std::string> damaged_;  // cabinets whose file failed to parse and is not yet kept aside
     std::function<void(const std::string&)> saved_;

@@ -537,6 +537,30 @@ TEST_P(LastKickInFlight, EndsAsTheKickPlayedThroughDoes) {
 INSTANTIATE_TEST_SUITE_P(Modes, LastKickInFlight, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });
 
+// A World Cup file from before the saved match carried its stage: the group
+// match paused there is continued by the group screen's "   Play   " with
+// its score and kicks left.
+TEST(PausedWorldCupMatch, FromBeforeTheStageWasSavedIsContinued) {
+    const Mode& mode = kModes[2];
+    ASSERT_EQ(mode.stage, 1);
+    const std::unique_ptr<TempFolder> paused = paused_match(mode);
+    GameRun r(paused->path, mode);
+    Json f = r.g->save();
+    ASSERT_EQ(f["s_mecz_pausa_WC"], 0);
+    ASSERT_EQ(f.erase("s_stageWC"), 1u);
+    r.h().write_save_file("nazwa_save", f.dump());
+
+    ASSERT_EQ(r.continue_match(), full(mode.match));
+    match::Match* m = r.match();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->ended());
+    EXPECT_EQ((Score{m->z.gol1, m->z.gol2}), (Score{2, 1}));
+    EXPECT_EQ(m->z.ile_krokow, 3);
+    EXPECT_EQ(m->hud.goals_1->text(), "2");
+    EXPECT_EQ(m->hud.goals_2->text(), "1");
+    EXPECT_EQ(m->hud.kick_counter->text(), "3");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, MatchEnd, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });
 

@@ -537,7 +537,8 @@ TEST_F(OpponentTest, OnlyAStoredOneIsEasy) {
         bool easy;
     } cases[] = {
         {"1", true},     {"1.0", true},   {"0", false}, {"-1", false},     {"1.5", false},
-        {"2", false},    {"3", false},    {R"("1")", false}, {"true", false}, {nullptr, false},
+        {"0.9", false},  {"1.1", false},  {"2", false}, {"3", false},
+        {R"("1")", false}, {"true", false}, {nullptr, false},
     };
     for (const Mode& mode : modes) {
         for (const Case& c : cases) {

@@ -16,7 +16,9 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <vector>
 
+#include "game_fixture.h"
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "temp_folder.h"
@@ -49,6 +51,37 @@ int in_child(const std::function<int()>& body) {
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Root reaches into every folder, so where the tests run as root the child
+// drops to "nobody". Status 10: it could not.
+bool drop_to_nobody() {
+    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
+
+// in_child, and what the child wrote to `out` (kept to a pipe's few kilobytes).
+std::pair<int, std::string> in_child_told(const std::function<int(std::string& out)>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {-1, ""};
+    const int status = in_child([&] {
+        ::close(fds[0]);
+        std::string out;
+        const int rc = body(out);
+        for (std::size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        return rc;
+    });
+    ::close(fds[1]);
+    std::string told;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    return {status, told};
 }
 
 class StoreTest : public ::testing::Test {
@@ -447,6 +480,93 @@ TEST(StoreLeftTemporaries, GoAtStartUpAndNothingElseDoes) {
     platform::Headless start(o);
     for (const auto& f : files) EXPECT_EQ(fs::exists(docs.path / f.name), !f.removed) << f.name;
     EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// Fault mended: a documents folder out of reach was taken for an unreadable
+// save file ("it will be kept as .bad", though nothing was), and every save
+// said it could not write. The game says once what is wrong with the folder
+// and that it plays without saving, then plays on from the menus into a
+// match and out, and leaves every file as it found it.
+TEST(StoreFolderOutOfReach, SaidOnceAndTheGamePlaysOnWithoutSaving) {
+    const std::string settings = R"({"s_sound_on":0,"s_music_on":0})";
+    struct Case {
+        const char* what;
+        fs::perms perms;   // of the folder, when it is one
+        bool as_file;      // the folder's path is a regular file
+        bool under_file;   // the folder's parent is a regular file
+        const char* fault;
+        bool settings_read;
+    } cases[] = {
+        {"cannot be read", fs::perms::none, false, false, "cannot be read (Permission denied)", false},
+        {"read-only", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                          fs::perms::others_exec,
+         false, false, "cannot be written (Permission denied)", true},
+        {"a file", fs::perms::none, true, false, "is a file, not a folder", false},
+        {"under a file", fs::perms::none, false, true, "cannot be made (Not a directory)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        fs::permissions(dir.path, fs::perms::all);  // in reach of the unprivileged child
+        fs::path docs = dir.path / "docs";
+        fs::path kept = docs / "nazwa_save.txt";  // the one file there, which must stay as it is
+        if (c.as_file) {
+            kept = docs;
+        } else if (c.under_file) {
+            kept = dir.path / "plain";
+            docs = kept / "docs";
+        } else {
+            fs::create_directory(docs);
+        }
+        write_text(kept, c.as_file || c.under_file ? "the player's" : settings);
+        if (!c.as_file && !c.under_file) fs::permissions(docs, c.perms);
+
+        const auto [status, told] = in_child_told([&](std::string& out) {
+            if (!drop_to_nobody()) return 10;
+            platform::set_log_sink([&](const std::string& level, const std::string& m) {
+                out += level + ": " + m + "\n";
+            });
+            platform::HeadlessOptions o;
+            o.documents = docs;
+            Game g(o);
+            platform::Headless& h = g.h;
+            g.start_menu();
+            out += std::string("settings ") + (h.button("sound_off") ? "read" : "fresh") + "\n";
+            for (int i = 0; i < 3; ++i) {  // a save each
+                if (!h.press("sound_on")) h.press("sound_off");
+            }
+            for (const char* b : {"hvh", "bra", "nex", "jap", "nex"}) {
+                h.press(b);
+                g.settle();
+            }
+            out += "on " + h.scene() + "\n";
+            for (const char* b : {"buttonLG_wcisniety", "buttonPG_wcisniety", "buttonLN_wcisniety"}) {
+                h.press(b);
+                h.advance(500);
+            }
+            h.key("back");  // the match saves itself as it is left
+            g.settle();
+            out += "on " + h.scene() + "\n";
+            h.suspend();
+            h.exit();
+            return 0;
+        });
+        if (status == 10) GTEST_SKIP() << "root's privileges cannot be dropped here";
+        ASSERT_EQ(status, 0) << told;
+        EXPECT_EQ(told, "notice: the documents folder " + docs.string() + " " + c.fault +
+                            "; playing without saving\n"
+                            "settings " + (c.settings_read ? "read" : "fresh") + "\n"
+                            "on scenes.game\n"
+                            "on scenes.pause\n");
+        fs::permissions(dir.path, fs::perms::owner_all);
+        if (fs::is_directory(docs)) {
+            fs::permissions(docs, fs::perms::owner_all);
+            std::set<std::string> names;
+            for (const auto& e : fs::directory_iterator(docs)) names.insert(e.path().filename().string());
+            EXPECT_EQ(names, std::set<std::string>{"nazwa_save.txt"});
+        }
+        EXPECT_EQ(read_text(kept), c.as_file || c.under_file ? "the player's" : settings);
+    }
 }
 
 TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {

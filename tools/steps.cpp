@@ -13,6 +13,9 @@
 //   suspend | resume | exit
 //   picture FILE.png      draw the screen into a PNG
 //   scene                 print the current scene's name
+//
+// A step that cannot be done is reported on stderr and the run goes on; the
+// exit status is then 1, so a script that drives the runner notices.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -79,48 +82,67 @@ int main(int argc, char** argv) {
 
     std::string line;
     int number = 0;
+    bool failed = false;
     while (std::getline(in, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::string cmd;
         if (!(words >> cmd)) continue;
-        auto fail = [&](const char* why) {
-            std::fprintf(stderr, "steps: line %d: %s\n", number, why);
-            return 1;
+        auto fail = [&](const std::string& why) {
+            std::fprintf(stderr, "steps: line %d: %s\n", number, why.c_str());
+            failed = true;
         };
         if (cmd == "start") {
             std::string name;
-            if (started || !(words >> name)) return fail("start NAME must come first");
-            begin(name);
+            if (started || !(words >> name)) {
+                fail("start NAME must come first");
+            } else {
+                begin(name);
+            }
             continue;
         }
         if (cmd == "file") {
             std::string cabinet, json;
-            if (started || !(words >> cabinet)) return fail("file CABINET JSON must come before the other steps");
-            std::getline(words, json);
-            h.write_save_file(cabinet, json);
+            if (started || !(words >> cabinet)) {
+                fail("file CABINET JSON must come before the other steps");
+            } else {
+                std::getline(words, json);
+                h.write_save_file(cabinet, json);
+            }
             continue;
         }
         begin("");
         if (cmd == "wait") {
             double ms = 0;
-            if (!(words >> ms) || ms < 0) return fail("wait MS");
-            h.advance(ms);
+            if (!(words >> ms) || ms < 0) {
+                fail("wait MS");
+            } else {
+                h.advance(ms);
+            }
         } else if (cmd == "tap") {
             double x = 0, y = 0;
-            if (!(words >> x >> y)) return fail("tap X Y");
-            h.tap(x, y);
+            if (!(words >> x >> y)) {
+                fail("tap X Y");
+            } else {
+                h.tap(x, y);
+            }
         } else if (cmd == "press") {
             std::string name;
-            if (!(words >> name)) return fail("press NAME");
-            if (!h.press(name)) std::fprintf(stderr, "steps: line %d: no visible button %s\n", number, name.c_str());
+            if (!(words >> name)) {
+                fail("press NAME");
+            } else if (!h.press(name)) {
+                fail("no visible button " + name);
+            }
         } else if (cmd == "key") {
             std::string name, phase;
-            if (!(words >> name)) return fail("key NAME [up]");
-            words >> phase;
-            bool handled = h.key(name, phase != "up");
-            std::printf("key %s: %s\n", name.c_str(), handled ? "handled" : "not handled");
+            if (!(words >> name)) {
+                fail("key NAME [up]");
+            } else {
+                words >> phase;
+                bool handled = h.key(name, phase != "up");
+                std::printf("key %s: %s\n", name.c_str(), handled ? "handled" : "not handled");
+            }
         } else if (cmd == "suspend") {
             h.suspend();
         } else if (cmd == "resume") {
@@ -129,15 +151,19 @@ int main(int argc, char** argv) {
             h.exit();
         } else if (cmd == "picture") {
             std::string out;
-            if (!(words >> out)) return fail("picture FILE.png");
-            if (!h.picture(out)) return fail("cannot write the picture");
-            std::printf("picture %s (%s)\n", out.c_str(), h.scene().c_str());
+            if (!(words >> out)) {
+                fail("picture FILE.png");
+            } else if (!h.picture(out)) {
+                fail("cannot write the picture " + out);
+            } else {
+                std::printf("picture %s (%s)\n", out.c_str(), h.scene().c_str());
+            }
         } else if (cmd == "scene") {
             std::printf("scene %s\n", h.scene().c_str());
         } else {
-            return fail("unknown step");
+            fail("unknown step " + cmd);
         }
     }
     begin("");
-    return 0;
+    return failed ? 1 : 0;
 }
