@@ -57,9 +57,7 @@ int main(int argc, char** argv) {
                      "WAYLAND_DISPLAY set to a running display.\n");
         return 1;
     }
-    // Long enough for a display that is busy or still starting.
-    constexpr int kDisplayPatienceMs = 2000;
-    const platform::VideoStart video = platform::start_video(plan, kDisplayPatienceMs);
+    const platform::VideoStart video = platform::start_video(plan, config::kDisplayPatienceMs, config::kDisplayRetryMs);
     if (!video.ok) {
         if (!plan.named.empty()) {
             std::fprintf(stderr, "table_football: cannot open the display %s (%s)\n", plan.named.c_str(),

@@ -1,6 +1,8 @@
 #include "platform/app.h"
 #include "platform/layout.h"
 
+#include "config.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,5 +100,57 @@ TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
         const platform::VideoPlan plan = platform::plan_video(c.display, c.wayland, c.requested);
         EXPECT_EQ(plan.drivers, c.drivers) << c.drivers;
         EXPECT_EQ(plan.named, c.named) << c.drivers;
+    }
+}
+
+// How long the game waits for a display, on a clock of its own: tries every
+// 100 ms for about two seconds, so a display that is still starting is found,
+// and no longer than that where there is none.
+TEST(VideoStart, ANamedDisplayIsTriedEvery100MsForAboutTwoSeconds) {
+    auto every_100_ms_to = [](double last) {
+        std::vector<double> at;
+        for (double t = 0; t <= last; t += 100) at.push_back(t);
+        return at;
+    };
+    struct Case {
+        const char* what;
+        platform::VideoPlan plan;
+        double answers_at;  // when the display takes the game; < 0: never
+        double each_try_ms;  // how long one try takes
+        std::vector<double> tries;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"never there", platform::plan_video(":0", nullptr, nullptr), -1, 0, every_100_ms_to(2000), false},
+        {"up after 1.2 s", platform::plan_video(":0", nullptr, nullptr), 1200, 0, every_100_ms_to(1200), true},
+        {"there at once", platform::plan_video(nullptr, "wayland-0", nullptr), 0, 0, {0}, true},
+        // A server that takes 700 ms to refuse: the wait is the clock's, not a count of tries.
+        {"slow to refuse", platform::plan_video(":0", nullptr, nullptr), -1, 700, {0, 800, 1600}, false},
+        // No display named: nothing to wait for.
+        {"a driver of no display", platform::plan_video(nullptr, nullptr, "kmsdrm"), -1, 0, {0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double now = 0;
+        std::vector<double> tried;
+        std::vector<std::string> drivers;
+        platform::VideoTries tries;
+        tries.start = [&](const std::string& d) {
+            tried.push_back(now);
+            drivers.push_back(d);
+            platform::VideoStart r;
+            r.ok = c.answers_at >= 0 && now >= c.answers_at;
+            if (!r.ok) r.reason = d + " not available";
+            now += c.each_try_ms;
+            return r;
+        };
+        tries.now_ms = [&] { return now; };
+        tries.sleep_ms = [&](int ms) { now += ms; };
+        const platform::VideoStart v =
+            platform::start_video(c.plan, config::kDisplayPatienceMs, config::kDisplayRetryMs, tries);
+        EXPECT_EQ(tried, c.tries);
+        EXPECT_EQ(v.ok, c.ok);
+        EXPECT_EQ(v.reason, c.ok ? "" : c.plan.drivers + " not available");
+        for (const std::string& d : drivers) EXPECT_EQ(d, c.plan.drivers);
     }
 }
