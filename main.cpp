@@ -59,11 +59,13 @@ int main(int argc, char** argv) {
     }
     const platform::VideoStart video = platform::start_video(plan, config::kDisplayPatienceMs, config::kDisplayRetryMs);
     if (!video.ok) {
-        if (!plan.named.empty()) {
-            std::fprintf(stderr, "table_football: cannot open the display %s (%s)\n", plan.named.c_str(),
-                         video.reason.c_str());
+        // A driver asked for by name is the cause, not the display.
+        if (!plan.requested.empty()) {
+            std::fprintf(stderr,
+                         "table_football: the video driver \"%s\" requested by SDL_VIDEODRIVER cannot be started (%s)\n",
+                         plan.requested.c_str(), video.reason.c_str());
         } else {
-            std::fprintf(stderr, "table_football: cannot start the video driver \"%s\" (%s)\n", plan.drivers.c_str(),
+            std::fprintf(stderr, "table_football: cannot open the display %s (%s)\n", plan.named.c_str(),
                          video.reason.c_str());
         }
         return 1;

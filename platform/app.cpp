@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -84,7 +85,22 @@ VideoPlan plan_video(const char* display, const char* wayland_display, const cha
     };
     name(display, "x11");
     name(wayland_display, "wayland");
-    if (requested && *requested) plan.drivers = requested;
+    if (!requested || !*requested) {
+        plan.patient = !plan.drivers.empty();
+        return plan;
+    }
+    plan.drivers = plan.requested = requested;
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    for (std::size_t at = 0; at <= plan.drivers.size();) {  // SDL's own reading of the list
+        const std::size_t end = std::min(plan.drivers.find(',', at), plan.drivers.size());
+        const std::string driver = lower(plan.drivers.substr(at, end - at));
+        if ((driver == "x11" && display && *display) || (driver == "wayland" && wayland_display && *wayland_display))
+            plan.patient = true;
+        at = end + 1;
+    }
     return plan;
 }
 
@@ -124,7 +140,7 @@ VideoStart start_video(const VideoPlan& plan, int patience_ms, int retry_ms, con
         return result;
     }
     // By the clock, not by a count of tries: one try may itself take long.
-    const double give_up = tries.now_ms() + (plan.named.empty() ? 0 : patience_ms);
+    const double give_up = tries.now_ms() + (plan.patient ? patience_ms : 0);
     for (;;) {
         VideoStart result = tries.start(plan.drivers);
         if (result.ok || tries.now_ms() >= give_up) return result;

@@ -160,6 +160,12 @@ struct VideoPlan {
     // The displays named, quoted, for messages ("\":0\"", "\":0\" or \"wayland-0\"");
     // empty when neither variable is set.
     std::string named;
+    // SDL_VIDEODRIVER as given; empty when not set.
+    std::string requested;
+    // Whether a failed start is worth trying again: one of the drivers is that
+    // of a named display, which may be busy or still starting. Any other
+    // driver (or a name SDL does not know) fails the same way every time.
+    bool patient = false;
 };
 // From DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER (null or empty: not set).
 VideoPlan plan_video(const char* display, const char* wayland_display, const char* requested);
@@ -179,7 +185,7 @@ struct VideoTries {
 // The real ones. What the display libraries print while trying goes into the
 // reason, not to stderr.
 VideoTries sdl_video_tries();
-// Starts SDL's video on the plan's drivers only. Where a display is named, a
+// Starts SDL's video on the plan's drivers only. Where the plan is patient, a
 // failed start is tried again every `retry_ms` until `patience_ms` have
 // passed, so a display that is busy (a server at its client limit) or still
 // starting is found.

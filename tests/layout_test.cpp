@@ -79,7 +79,8 @@ TEST(Layout, LetterboxCentresTheAreaInAWindowOfAnotherShape) {
 
 // Which drivers the game lets SDL try: only those of the displays that are
 // named, so that it never lands on one that draws nowhere; none at all where
-// no display is named, so that no driver speaks of a wrong cause first.
+// no display is named, so that no driver speaks of a wrong cause first. A
+// failed start is worth trying again only on a driver whose display is named.
 TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
     struct Case {
         const char* display;
@@ -87,19 +88,26 @@ TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
         const char* requested;  // SDL_VIDEODRIVER
         const char* drivers;
         const char* named;
+        bool patient;
     } cases[] = {
-        {nullptr, nullptr, nullptr, "", ""},  // no display at all
-        {"", "", "", "", ""},                 // set but empty counts as unset
-        {":0", nullptr, nullptr, "x11", R"(":0")"},
-        {nullptr, "wayland-0", nullptr, "wayland", R"("wayland-0")"},
-        {":1", "wayland-0", nullptr, "x11,wayland", R"(":1" or "wayland-0")"},
-        {nullptr, nullptr, "kmsdrm", "kmsdrm", ""},  // asked for: tried although no display is named
-        {":0", nullptr, "dummy", "dummy", R"(":0")"},
+        {nullptr, nullptr, nullptr, "", "", false},  // no display at all
+        {"", "", "", "", "", false},                 // set but empty counts as unset
+        {":0", nullptr, nullptr, "x11", R"(":0")", true},
+        {nullptr, "wayland-0", nullptr, "wayland", R"("wayland-0")", true},
+        {":1", "wayland-0", nullptr, "x11,wayland", R"(":1" or "wayland-0")", true},
+        {nullptr, nullptr, "kmsdrm", "kmsdrm", "", false},  // asked for: tried although no display is named
+        {":0", nullptr, "dummy", "dummy", R"(":0")", false},
+        {":0", nullptr, "nonsense", "nonsense", R"(":0")", false},  // no such driver: it will not come
+        {":0", nullptr, "wayland", "wayland", R"(":0")", false},    // no Wayland display named to wait for
+        {":0", nullptr, "X11", "X11", R"(":0")", true},             // SDL's names are not case-sensitive
+        {nullptr, "wayland-0", "nonsense,wayland", "nonsense,wayland", R"("wayland-0")", true},
     };
     for (const Case& c : cases) {
         const platform::VideoPlan plan = platform::plan_video(c.display, c.wayland, c.requested);
         EXPECT_EQ(plan.drivers, c.drivers) << c.drivers;
         EXPECT_EQ(plan.named, c.named) << c.drivers;
+        EXPECT_EQ(plan.requested, c.requested ? c.requested : "") << c.drivers;
+        EXPECT_EQ(plan.patient, c.patient) << c.drivers;
     }
 }
 
@@ -128,6 +136,9 @@ TEST(VideoStart, ANamedDisplayIsTriedEvery100MsForAboutTwoSeconds) {
         {"slow to refuse", platform::plan_video(":0", nullptr, nullptr), -1, 700, {0, 800, 1600}, false},
         // No display named: nothing to wait for.
         {"a driver of no display", platform::plan_video(nullptr, nullptr, "kmsdrm"), -1, 0, {0}, false},
+        // A driver SDL does not have fails at once, and would every time.
+        {"no such driver", platform::plan_video(":0", nullptr, "nonsense"), -1, 0, {0}, false},
+        {"driver asked for by name", platform::plan_video(":0", nullptr, "x11"), -1, 0, every_100_ms_to(2000), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

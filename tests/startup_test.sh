@@ -4,6 +4,8 @@
 #   no_display        neither DISPLAY nor WAYLAND_DISPLAY is set
 #   cannot_open       the display named is served by nothing
 #   cannot_open_both  an X11 and a Wayland display are named, neither served
+#   requested_driver  SDL_VIDEODRIVER names a driver the display does not
+#                     serve: one SDL does not have, and Wayland beside X11
 #   late_display      the display's server starts half a second after the
 #                     game, on a machine with no sound device
 # usage: startup_test.sh CASE GAME ASSETS
@@ -71,6 +73,18 @@ case "$case_name" in
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
     grep -qE "^table_football: cannot open the display \":$n\" or \"tf-no-such-display\" \(.*XDG_RUNTIME_DIR.*\)$" \
       "$work/err" || fail "not the line that names both displays and libwayland's reason"
+    ;;
+
+  requested_driver)
+    # The driver asked for is the cause, and the line says so, not the display.
+    n=$(free_display)
+    for driver in nonsense wayland; do
+      DISPLAY=":$n" SDL_VIDEODRIVER=$driver run_game
+      [ "$rc" -eq 1 ] || fail "$driver: exit status $rc, not 1"
+      [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$driver: more than one line"
+      grep -qE "^table_football: the video driver \"$driver\" requested by SDL_VIDEODRIVER cannot be started \(.+\)$" \
+        "$work/err" || fail "$driver: not the line that names the driver asked for"
+    done
     ;;
 
   late_display)
