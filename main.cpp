@@ -5,6 +5,7 @@
 //   --window WxH      window size in pixels (default 1422x800)
 //   --store-url URL   the app's page opened by the rate icon
 //   --seed N          fixed random seed
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +27,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Where stderr's reader has gone a line is lost, and the game goes on; what
+    // is written there is never checked, so a failed write costs nothing more.
+    std::signal(SIGPIPE, SIG_IGN);
     platform::AppOptions o;
     o.store_url = config::kDefaultStoreUrl;
     o.frames_per_second = config::kFramesPerSecond;

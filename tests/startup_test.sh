@@ -4,6 +4,7 @@
 #   no_display        neither DISPLAY nor WAYLAND_DISPLAY is set
 #   cannot_open       the display named is served by nothing
 #   cannot_open_both  an X11 and a Wayland display are named, neither served
+#   closed_stderr     no display, and stderr a pipe whose reader has gone
 #   requested_driver  SDL_VIDEODRIVER names a driver the display does not
 #                     serve: one SDL does not have, and Wayland beside X11
 #   late_display      the display's server starts half a second after the
@@ -28,7 +29,7 @@ unset SDL_VIDEODRIVER SDL_AUDIODRIVER DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR AU
 fail() {
   echo "FAIL ($case_name): $*"
   echo "--- the game's stderr:"
-  cat "$work/err"
+  cat "$work/err" 2>/dev/null
   exit 1
 }
 
@@ -93,6 +94,18 @@ case "$case_name" in
     run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     said_only "table_football: no display found. Start it from a desktop session, or with DISPLAY (X11) or WAYLAND_DISPLAY set to a running display."
+    ;;
+
+  closed_stderr)
+    # The one line cannot be written; the game must still end as it would.
+    mkfifo "$work/pipe"
+    exec 4<>"$work/pipe" 5>"$work/pipe"  # both ends, so opening the writer does not wait
+    exec 4<&-                            # the reader goes
+    # SIGPIPE as a terminal leaves it, even where this shell was started with it ignored.
+    timeout 120 env --default-signal=PIPE "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>&5
+    rc=$?
+    exec 5>&-
+    [ "$rc" -eq 1 ] || fail "exit status $rc, not 1 (141: killed by SIGPIPE)"
     ;;
 
   cannot_open)
