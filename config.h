@@ -15,6 +15,11 @@ constexpr double kImageSuffixScale = 1.1;
 // setting: the command line may replace it.
 constexpr const char* kDefaultStoreUrl = "https://play.google.com/store/apps/details?id=com.okaren.footballcup";
 
+// A display that is named but does not answer is tried this often, this
+// long: long enough for one that is busy or still starting.
+constexpr int kDisplayPatienceMs = 2000;
+constexpr int kDisplayRetryMs = 100;
+
 // Documents folder under SDL's per-user path.
 constexpr const char* kOrganisation = "okaren";
 constexpr const char* kApplication = "table_football";

@@ -5,6 +5,7 @@
 //   --window WxH      window size in pixels (default 1422x800)
 //   --store-url URL   the app's page opened by the rate icon
 //   --seed N          fixed random seed
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +27,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Where stderr's reader has gone a line is lost, and the game goes on; what
+    // is written there is never checked, so a failed write costs nothing more.
+    std::signal(SIGPIPE, SIG_IGN);
     platform::AppOptions o;
     o.store_url = config::kDefaultStoreUrl;
     o.frames_per_second = config::kFramesPerSecond;
@@ -57,15 +61,15 @@ int main(int argc, char** argv) {
                      "WAYLAND_DISPLAY set to a running display.\n");
         return 1;
     }
-    // Long enough for a display that is busy or still starting.
-    constexpr int kDisplayPatienceMs = 2000;
-    const platform::VideoStart video = platform::start_video(plan, kDisplayPatienceMs);
+    const platform::VideoStart video = platform::start_video(plan, config::kDisplayPatienceMs, config::kDisplayRetryMs);
     if (!video.ok) {
-        if (!plan.named.empty()) {
-            std::fprintf(stderr, "table_football: cannot open the display %s (%s)\n", plan.named.c_str(),
-                         video.reason.c_str());
+        // A driver asked for by name is the cause, not the display.
+        if (!plan.requested.empty()) {
+            std::fprintf(stderr,
+                         "table_football: the video driver \"%s\" requested by SDL_VIDEODRIVER cannot be started (%s)\n",
+                         plan.requested.c_str(), video.reason.c_str());
         } else {
-            std::fprintf(stderr, "table_football: cannot start the video driver \"%s\" (%s)\n", plan.drivers.c_str(),
+            std::fprintf(stderr, "table_football: cannot open the display %s (%s)\n", plan.named.c_str(),
                          video.reason.c_str());
         }
         return 1;

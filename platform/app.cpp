@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -84,21 +85,31 @@ VideoPlan plan_video(const char* display, const char* wayland_display, const cha
     };
     name(display, "x11");
     name(wayland_display, "wayland");
-    if (requested && *requested) plan.drivers = requested;
+    if (!requested || !*requested) {
+        plan.patient = !plan.drivers.empty();
+        return plan;
+    }
+    plan.drivers = plan.requested = requested;
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    for (std::size_t at = 0; at <= plan.drivers.size();) {  // SDL's own reading of the list
+        const std::size_t end = std::min(plan.drivers.find(',', at), plan.drivers.size());
+        const std::string driver = lower(plan.drivers.substr(at, end - at));
+        if ((driver == "x11" && display && *display) || (driver == "wayland" && wayland_display && *wayland_display))
+            plan.patient = true;
+        at = end + 1;
+    }
     return plan;
 }
 
-VideoStart start_video(const VideoPlan& plan, int patience_ms) {
-    VideoStart result;
-    if (plan.drivers.empty()) {
-        result.reason = "no video driver to try";
-        return result;
-    }
-    // Only the named drivers: left to itself SDL would go on to one that draws nowhere.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, plan.drivers.c_str(), SDL_HINT_OVERRIDE);
-    using Clock = std::chrono::steady_clock;
-    const auto give_up = Clock::now() + std::chrono::milliseconds(plan.named.empty() ? 0 : patience_ms);
-    for (;;) {
+VideoTries sdl_video_tries() {
+    VideoTries tries;
+    tries.start = [](const std::string& drivers) {
+        // Only these drivers: left to itself SDL would go on to one that draws nowhere.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+        VideoStart result;
         std::string sdl_error;
         const std::string said = capture_stderr([&] {
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_error = SDL_GetError();
@@ -112,8 +123,28 @@ VideoStart start_video(const VideoPlan& plan, int patience_ms) {
         // SDL says only that the driver is not available; the library says why.
         const std::string words = one_line(said);
         result.reason = words.empty() ? sdl_error : sdl_error + ": " + words;
-        if (Clock::now() >= give_up) return result;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return result;
+    };
+    tries.now_ms = [] {
+        using namespace std::chrono;
+        return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+    };
+    tries.sleep_ms = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    return tries;
+}
+
+VideoStart start_video(const VideoPlan& plan, int patience_ms, int retry_ms, const VideoTries& tries) {
+    if (plan.drivers.empty()) {
+        VideoStart result;
+        result.reason = "no video driver to try";
+        return result;
+    }
+    // By the clock, not by a count of tries: one try may itself take long.
+    const double give_up = tries.now_ms() + (plan.patient ? patience_ms : 0);
+    for (;;) {
+        VideoStart result = tries.start(plan.drivers);
+        if (result.ok || tries.now_ms() >= give_up) return result;
+        tries.sleep_ms(retry_ms);
     }
 }
 

@@ -160,6 +160,12 @@ struct VideoPlan {
     // The displays named, quoted, for messages ("\":0\"", "\":0\" or \"wayland-0\"");
     // empty when neither variable is set.
     std::string named;
+    // SDL_VIDEODRIVER as given; empty when not set.
+    std::string requested;
+    // Whether a failed start is worth trying again: one of the drivers is that
+    // of a named display, which may be busy or still starting. Any other
+    // driver (or a name SDL does not know) fails the same way every time.
+    bool patient = false;
 };
 // From DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER (null or empty: not set).
 VideoPlan plan_video(const char* display, const char* wayland_display, const char* requested);
@@ -169,12 +175,22 @@ struct VideoStart {
     std::string driver;  // the driver SDL started
     std::string reason;  // why it did not: SDL's error, and what the display library said
 };
-// Starts SDL's video on the plan's drivers only. Where a display is named, a
-// failed start is tried again until `patience_ms` have passed, so a display
-// that is busy (a server at its client limit) or still starting is found.
-// What the display libraries print while trying goes into the reason, not to
-// stderr.
-VideoStart start_video(const VideoPlan& plan, int patience_ms);
+// What start_video leans on, given so that tests can try without SDL or real
+// time: one start of SDL's video on the drivers, the clock and the wait.
+struct VideoTries {
+    std::function<VideoStart(const std::string& drivers)> start;
+    std::function<double()> now_ms;
+    std::function<void(int ms)> sleep_ms;
+};
+// The real ones. What the display libraries print while trying goes into the
+// reason, not to stderr.
+VideoTries sdl_video_tries();
+// Starts SDL's video on the plan's drivers only. Where the plan is patient, a
+// failed start is tried again every `retry_ms` until `patience_ms` have
+// passed, so a display that is busy (a server at its client limit) or still
+// starting is found.
+VideoStart start_video(const VideoPlan& plan, int patience_ms, int retry_ms,
+                       const VideoTries& tries = sdl_video_tries());
 
 // SDL's key event as the game sees it: Escape and the Android back key are
 // "back", other keys their names in lower case; a held key's repeats say so.

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <errno.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -46,11 +47,13 @@ void set_log_sink(std::function<void(const std::string& level, const std::string
 
 std::string capture_stderr(const std::function<void()>& fn) {
     std::fflush(stderr);
-    std::FILE* file = std::tmpfile();  // a file, not a pipe: a long message cannot block the writer
-    const int saved = file ? ::dup(STDERR_FILENO) : -1;
-    if (saved < 0 || ::dup2(::fileno(file), STDERR_FILENO) < 0) {
+    // A file in memory: no temporary folder needed (there may be none), and
+    // unlike a pipe a long message cannot fill it and block the writer.
+    const int held = ::memfd_create("held-stderr", MFD_CLOEXEC);
+    const int saved = held >= 0 ? ::dup(STDERR_FILENO) : -1;
+    if (saved < 0 || ::dup2(held, STDERR_FILENO) < 0) {
         if (saved >= 0) ::close(saved);
-        if (file) std::fclose(file);
+        if (held >= 0) ::close(held);
         fn();
         return {};
     }
@@ -59,10 +62,10 @@ std::string capture_stderr(const std::function<void()>& fn) {
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
     std::string text;
-    std::rewind(file);
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    std::fclose(file);
+    ssize_t n = 0;
+    for (off_t at = 0; (n = ::pread(held, buffer, sizeof buffer, at)) > 0; at += n) text.append(buffer, std::size_t(n));
+    ::close(held);
     return text;
 }
 

@@ -1,11 +1,17 @@
 #include "platform/audio.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "platform/log.h"
 #include "temp_folder.h"
@@ -226,6 +232,53 @@ TEST_F(MixerAudioTest, NoSoundDeviceIsSilentAndSaysNothing) {
     audio->stop_all();
     audio->poll();
     EXPECT_FALSE(audio->playing(2));
+}
+
+// Runs `fn` in a child whose /tmp is read-only and whose TMPDIR is missing
+// (as root, the only way to have no writable temporary folder), with its
+// stderr into a pipe. Returns the child's exit status (77: it could not take
+// the folder away) and what it wrote to stderr.
+std::pair<int, std::string> without_temporary_folder(const std::function<int()>& fn) {
+    int out[2];
+    if (::pipe(out) != 0) return {-1, "no pipe"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tf-no-tmp", "/tmp", "tmpfs", MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        setenv("TMPDIR", "/tf-no-such-folder", 1);
+        ::dup2(out[1], STDERR_FILENO);
+        ::close(out[1]);
+        ::_exit(fn());
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+// Fault mended: the library lines were held back in a file in the temporary
+// folder, and where there was none they came out on stderr after all.
+TEST_F(MixerAudioTest, NoSoundDeviceSaysNothingWithoutATemporaryFolder) {
+    const auto [status, said] = without_temporary_folder([] {
+        // What a library writes, by stdio or straight to the descriptor, is held and handed back.
+        const std::string held = platform::capture_stderr([] {
+            std::fputs("by stdio\n", stderr);
+            if (::write(STDERR_FILENO, "by write\n", 9) != 9) std::abort();
+        });
+        if (held != "by stdio\nby write\n") return 1;
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        setenv("AUDIODEV", "tf_no_such_device", 1);
+        return platform::make_mixer_audio("")->silent() ? 0 : 2;
+    });
+    if (status == 77) GTEST_SKIP() << "no mount namespace here to take /tmp away";
+    EXPECT_EQ(status, 0) << "1: capture_stderr did not hand the lines back; 2: a sound device opened";
+    EXPECT_EQ(said, "");
 }
 
 TEST_F(MixerAudioTest, LoadsTheGamesSounds) {

@@ -1,6 +1,8 @@
 #include "platform/app.h"
 #include "platform/layout.h"
 
+#include "config.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +79,8 @@ TEST(Layout, LetterboxCentresTheAreaInAWindowOfAnotherShape) {
 
 // Which drivers the game lets SDL try: only those of the displays that are
 // named, so that it never lands on one that draws nowhere; none at all where
-// no display is named, so that no driver speaks of a wrong cause first.
+// no display is named, so that no driver speaks of a wrong cause first. A
+// failed start is worth trying again only on a driver whose display is named.
 TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
     struct Case {
         const char* display;
@@ -85,18 +88,80 @@ TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
         const char* requested;  // SDL_VIDEODRIVER
         const char* drivers;
         const char* named;
+        bool patient;
     } cases[] = {
-        {nullptr, nullptr, nullptr, "", ""},  // no display at all
-        {"", "", "", "", ""},                 // set but empty counts as unset
-        {":0", nullptr, nullptr, "x11", R"(":0")"},
-        {nullptr, "wayland-0", nullptr, "wayland", R"("wayland-0")"},
-        {":1", "wayland-0", nullptr, "x11,wayland", R"(":1" or "wayland-0")"},
-        {nullptr, nullptr, "kmsdrm", "kmsdrm", ""},  // asked for: tried although no display is named
-        {":0", nullptr, "dummy", "dummy", R"(":0")"},
+        {nullptr, nullptr, nullptr, "", "", false},  // no display at all
+        {"", "", "", "", "", false},                 // set but empty counts as unset
+        {":0", nullptr, nullptr, "x11", R"(":0")", true},
+        {nullptr, "wayland-0", nullptr, "wayland", R"("wayland-0")", true},
+        {":1", "wayland-0", nullptr, "x11,wayland", R"(":1" or "wayland-0")", true},
+        {nullptr, nullptr, "kmsdrm", "kmsdrm", "", false},  // asked for: tried although no display is named
+        {":0", nullptr, "dummy", "dummy", R"(":0")", false},
+        {":0", nullptr, "nonsense", "nonsense", R"(":0")", false},  // no such driver: it will not come
+        {":0", nullptr, "wayland", "wayland", R"(":0")", false},    // no Wayland display named to wait for
+        {":0", nullptr, "X11", "X11", R"(":0")", true},             // SDL's names are not case-sensitive
+        {nullptr, "wayland-0", "nonsense,wayland", "nonsense,wayland", R"("wayland-0")", true},
     };
     for (const Case& c : cases) {
         const platform::VideoPlan plan = platform::plan_video(c.display, c.wayland, c.requested);
         EXPECT_EQ(plan.drivers, c.drivers) << c.drivers;
         EXPECT_EQ(plan.named, c.named) << c.drivers;
+        EXPECT_EQ(plan.requested, c.requested ? c.requested : "") << c.drivers;
+        EXPECT_EQ(plan.patient, c.patient) << c.drivers;
+    }
+}
+
+// How long the game waits for a display, on a clock of its own: tries every
+// 100 ms for about two seconds, so a display that is still starting is found,
+// and no longer than that where there is none.
+TEST(VideoStart, ANamedDisplayIsTriedEvery100MsForAboutTwoSeconds) {
+    auto every_100_ms_to = [](double last) {
+        std::vector<double> at;
+        for (double t = 0; t <= last; t += 100) at.push_back(t);
+        return at;
+    };
+    struct Case {
+        const char* what;
+        platform::VideoPlan plan;
+        double answers_at;  // when the display takes the game; < 0: never
+        double each_try_ms;  // how long one try takes
+        std::vector<double> tries;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"never there", platform::plan_video(":0", nullptr, nullptr), -1, 0, every_100_ms_to(2000), false},
+        {"up after 1.2 s", platform::plan_video(":0", nullptr, nullptr), 1200, 0, every_100_ms_to(1200), true},
+        {"there at once", platform::plan_video(nullptr, "wayland-0", nullptr), 0, 0, {0}, true},
+        // A server that takes 700 ms to refuse: the wait is the clock's, not a count of tries.
+        {"slow to refuse", platform::plan_video(":0", nullptr, nullptr), -1, 700, {0, 800, 1600}, false},
+        // No display named: nothing to wait for.
+        {"a driver of no display", platform::plan_video(nullptr, nullptr, "kmsdrm"), -1, 0, {0}, false},
+        // A driver SDL does not have fails at once, and would every time.
+        {"no such driver", platform::plan_video(":0", nullptr, "nonsense"), -1, 0, {0}, false},
+        {"driver asked for by name", platform::plan_video(":0", nullptr, "x11"), -1, 0, every_100_ms_to(2000), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double now = 0;
+        std::vector<double> tried;
+        std::vector<std::string> drivers;
+        platform::VideoTries tries;
+        tries.start = [&](const std::string& d) {
+            tried.push_back(now);
+            drivers.push_back(d);
+            platform::VideoStart r;
+            r.ok = c.answers_at >= 0 && now >= c.answers_at;
+            if (!r.ok) r.reason = d + " not available";
+            now += c.each_try_ms;
+            return r;
+        };
+        tries.now_ms = [&] { return now; };
+        tries.sleep_ms = [&](int ms) { now += ms; };
+        const platform::VideoStart v =
+            platform::start_video(c.plan, config::kDisplayPatienceMs, config::kDisplayRetryMs, tries);
+        EXPECT_EQ(tried, c.tries);
+        EXPECT_EQ(v.ok, c.ok);
+        EXPECT_EQ(v.reason, c.ok ? "" : c.plan.drivers + " not available");
+        for (const std::string& d : drivers) EXPECT_EQ(d, c.plan.drivers);
     }
 }

@@ -4,8 +4,12 @@
 #   no_display        neither DISPLAY nor WAYLAND_DISPLAY is set
 #   cannot_open       the display named is served by nothing
 #   cannot_open_both  an X11 and a Wayland display are named, neither served
+#   closed_stderr     no display, and stderr a pipe whose reader has gone
+#   requested_driver  SDL_VIDEODRIVER names a driver the display does not
+#                     serve: one SDL does not have, and Wayland beside X11
 #   late_display      the display's server starts half a second after the
 #                     game, on a machine with no sound device
+#   sound_device      a display and a working sound device: nothing to say
 # usage: startup_test.sh CASE GAME ASSETS
 set -uo pipefail
 case_name=$1 game=$2 assets=$3
@@ -25,7 +29,7 @@ unset SDL_VIDEODRIVER SDL_AUDIODRIVER DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR AU
 fail() {
   echo "FAIL ($case_name): $*"
   echo "--- the game's stderr:"
-  cat "$work/err"
+  cat "$work/err" 2>/dev/null
   exit 1
 }
 
@@ -43,6 +47,43 @@ run_game() {
   rc=$?
 }
 
+# Starts Xvfb on display :$n and waits until it serves; $ready_ms is then
+# the time since $started (date +%s%N).
+start_xvfb() {
+  command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || fail "Xvfb and xwininfo are needed: run tools/setup.sh"
+  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -displayfd 3 3>"$work/ready" >"$work/xvfb.log" 2>&1 &
+  server_pid=$!
+  for ((i = 0; i < 600; i++)); do
+    [ -s "$work/ready" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/ready" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  ready_ms=$((($(date +%s%N) - started) / 1000000))
+}
+
+# Waits, a few seconds at most, for the game's window on :$n; $window is yes,
+# or no where the game ended without one. A game still running without a
+# window by then fails here, not at ctest's far longer timeout.
+window_limit_s=5
+await_window() {
+  window=no
+  local deadline=$(($(date +%s%N) + window_limit_s * 1000000000))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    xwininfo -display ":$n" -name "Table Football" >/dev/null 2>&1 && { window=yes; return; }
+    kill -0 "$game_pid" 2>/dev/null || return
+    sleep 0.1
+  done
+  fail "no window ${window_limit_s} s after Xvfb was up, and the game is still running"
+}
+
+# Closes the game as closing its window would; it must end with status 0.
+close_game() {
+  kill -TERM "$game_pid"
+  wait "$game_pid"
+  rc=$? game_pid=""
+  [ "$rc" -eq 0 ] || fail "exit status $rc after it was closed, not 0"
+}
+
 # The game's stderr is exactly this one line.
 said_only() {
   [ "$(cat "$work/err")" = "$1" ] || fail "expected only: $1"
@@ -53,6 +94,18 @@ case "$case_name" in
     run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     said_only "table_football: no display found. Start it from a desktop session, or with DISPLAY (X11) or WAYLAND_DISPLAY set to a running display."
+    ;;
+
+  closed_stderr)
+    # The one line cannot be written; the game must still end as it would.
+    mkfifo "$work/pipe"
+    exec 4<>"$work/pipe" 5>"$work/pipe"  # both ends, so opening the writer does not wait
+    exec 4<&-                            # the reader goes
+    # SIGPIPE as a terminal leaves it, even where this shell was started with it ignored.
+    timeout 120 env --default-signal=PIPE "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>&5
+    rc=$?
+    exec 5>&-
+    [ "$rc" -eq 1 ] || fail "exit status $rc, not 1 (141: killed by SIGPIPE)"
     ;;
 
   cannot_open)
@@ -73,8 +126,19 @@ case "$case_name" in
       "$work/err" || fail "not the line that names both displays and libwayland's reason"
     ;;
 
+  requested_driver)
+    # The driver asked for is the cause, and the line says so, not the display.
+    n=$(free_display)
+    for driver in nonsense wayland; do
+      DISPLAY=":$n" SDL_VIDEODRIVER=$driver run_game
+      [ "$rc" -eq 1 ] || fail "$driver: exit status $rc, not 1"
+      [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$driver: more than one line"
+      grep -qE "^table_football: the video driver \"$driver\" requested by SDL_VIDEODRIVER cannot be started \(.+\)$" \
+        "$work/err" || fail "$driver: not the line that names the driver asked for"
+    done
+    ;;
+
   late_display)
-    command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || fail "Xvfb and xwininfo are needed: run tools/setup.sh"
     n=$(free_display)
     started=$(date +%s%N)
     # ALSA on a device that is not there, as on a machine with no sound card.
@@ -82,20 +146,8 @@ case "$case_name" in
       "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err" &
     game_pid=$!
     sleep 0.5
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -displayfd 3 3>"$work/ready" >"$work/xvfb.log" 2>&1 &
-    server_pid=$!
-    for ((i = 0; i < 600; i++)); do
-      [ -s "$work/ready" ] && break
-      sleep 0.1
-    done
-    [ -s "$work/ready" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    ready_ms=$((($(date +%s%N) - started) / 1000000))
-    window=no
-    for ((i = 0; i < 1200; i++)); do
-      xwininfo -display ":$n" -name "Table Football" >/dev/null 2>&1 && { window=yes; break; }
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.1
-    done
+    start_xvfb
+    await_window
     if [ "$window" = no ]; then
       wait "$game_pid"
       rc=$? game_pid=""
@@ -107,11 +159,23 @@ case "$case_name" in
       fi
       fail "no window (exit status $rc; Xvfb was up after $ready_ms ms)"
     fi
-    kill -TERM "$game_pid"  # closing the window, as far as the game can tell
-    wait "$game_pid"
-    rc=$? game_pid=""
-    [ "$rc" -eq 0 ] || fail "exit status $rc after it was closed, not 0"
+    close_game
     said_only "table_football: no sound device; playing without sound"
+    ;;
+
+  sound_device)
+    # SDL's disk driver: a sound device that always opens, writing to a file.
+    n=$(free_display)
+    started=$(date +%s%N)
+    start_xvfb
+    DISPLAY=":$n" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \
+      "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err" &
+    game_pid=$!
+    await_window
+    [ "$window" = yes ] || fail "no window"
+    close_game
+    [ -e "$work/sound.raw" ] || fail "the disk sound device was not opened"
+    [ ! -s "$work/err" ] || fail "said something, with a display and a sound device"
     ;;
 
   *)
