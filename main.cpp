@@ -75,9 +75,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (o.assets.empty()) o.assets = platform::find_assets_folder(argv[0]);
-    if (o.documents.empty()) o.documents = platform::default_documents_folder(config::kOrganisation, config::kApplication);
     if (o.documents.empty()) {
-        platform::log_error("no documents folder: saving is off for this run");
+        std::string why;
+        o.documents = platform::default_documents_folder(config::kOrganisation, config::kApplication, why);
+        if (o.documents.empty()) platform::log_notice("no documents folder (" + why + "); playing without saving");
     }
     platform::App app(o);
     if (app.audio().silent()) std::fprintf(stderr, "table_football: no sound device; playing without sound\n");

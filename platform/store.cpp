@@ -298,14 +298,15 @@ void Store::write(const std::string& cabinet, const KeyValues& values) {
     save(cabinet);
 }
 
-fs::path default_documents_folder(const std::string& organisation, const std::string& application) {
+fs::path default_documents_folder(const std::string& organisation, const std::string& application,
+                                  std::string& why) {
     if (SDL_WasInit(0) == 0 && SDL_Init(0) != 0) {
-        log_error(std::string("store: SDL_Init: ") + SDL_GetError());
+        why = SDL_GetError();
         return {};
     }
     char* p = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (!p) {
-        log_error(std::string("store: no per-user folder: ") + SDL_GetError());
+        why = SDL_GetError();
         return {};
     }
     fs::path folder(p);

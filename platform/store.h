@@ -88,7 +88,9 @@ private:
     std::function<void(const std::string&)> saved_;
 };
 
-// SDL's per-user folder for this game ("" when SDL cannot give one).
-std::filesystem::path default_documents_folder(const std::string& organisation, const std::string& application);
+// SDL's per-user folder for this game; "" when SDL cannot give one, with
+// the reason in `why`.
+std::filesystem::path default_documents_folder(const std::string& organisation, const std::string& application,
+                                               std::string& why);
 
 }  // namespace platform

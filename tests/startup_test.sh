@@ -10,6 +10,8 @@
 #   late_display      the display's server starts half a second after the
 #                     game, on a machine with no sound device
 #   sound_device      a display and a working sound device: nothing to say
+#   no_documents      the per-user data folder cannot be made: one line says
+#                     so, and the game plays on without saving
 # usage: startup_test.sh CASE GAME ASSETS
 set -uo pipefail
 case_name=$1 game=$2 assets=$3
@@ -176,6 +178,22 @@ case "$case_name" in
     close_game
     [ -e "$work/sound.raw" ] || fail "the disk sound device was not opened"
     [ ! -s "$work/err" ] || fail "said something, with a display and a sound device"
+    ;;
+
+  no_documents)
+    n=$(free_display)
+    started=$(date +%s%N)
+    start_xvfb
+    touch "$work/file"  # a file where the data folder's parent should be
+    DISPLAY=":$n" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" HOME="$work/file" \
+      XDG_DATA_HOME="$work/file/data" "$game" --assets "$assets" >/dev/null 2>"$work/err" &
+    game_pid=$!
+    await_window
+    [ "$window" = yes ] || fail "no window"
+    close_game
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line"
+    grep -qE "^table_football: no documents folder \(.+\); playing without saving$" "$work/err" ||
+      fail "not the line that says there is no documents folder"
     ;;
 
   *)

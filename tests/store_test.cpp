@@ -576,15 +576,25 @@ TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {
     EXPECT_FALSE(s.save(kMain));
 }
 
+// SDL's per-user folder, made where it is missing; where it cannot be made,
+// none, with SDL's reason.
 TEST(StoreDefaultFolder, IsSdlsPerUserFolder) {
     TempFolder home;
+    { std::ofstream(home.path / "file") << "x"; }
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", home.path.c_str(), 1);
-    const fs::path p = platform::default_documents_folder("tf-test-org", "tf-test-app");
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    auto folder_under = [](const fs::path& data, std::string& why) {
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        return platform::default_documents_folder("tf-test-org", "tf-test-app", why);
+    };
+    std::string why;
+    const fs::path p = folder_under(home.path, why);
     EXPECT_EQ(p, home.path / "tf-test-org" / "tf-test-app" / "");
     EXPECT_TRUE(fs::is_directory(p));
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(folder_under(home.path / "file", why), fs::path());
+    EXPECT_NE(why, "");
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
