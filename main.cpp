@@ -56,21 +56,19 @@ int main(int argc, char** argv) {
     const platform::VideoPlan plan =
         platform::plan_video(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("SDL_VIDEODRIVER"));
     if (plan.drivers.empty()) {
-        std::fprintf(stderr,
-                     "table_football: no display found. Start it from a desktop session, or with DISPLAY (X11) or "
-                     "WAYLAND_DISPLAY set to a running display.\n");
+        platform::log_notice(
+            "no display found. Start it from a desktop session, or with DISPLAY (X11) or WAYLAND_DISPLAY set to a "
+            "running display.");
         return 1;
     }
     const platform::VideoStart video = platform::start_video(plan, config::kDisplayPatienceMs, config::kDisplayRetryMs);
     if (!video.ok) {
         // A driver asked for by name is the cause, not the display.
         if (!plan.requested.empty()) {
-            std::fprintf(stderr,
-                         "table_football: the video driver \"%s\" requested by SDL_VIDEODRIVER cannot be started (%s)\n",
-                         plan.requested.c_str(), video.reason.c_str());
+            platform::log_notice("the video driver \"" + plan.requested +
+                                 "\" requested by SDL_VIDEODRIVER cannot be started (" + video.reason + ")");
         } else {
-            std::fprintf(stderr, "table_football: cannot open the display %s (%s)\n", plan.named.c_str(),
-                         video.reason.c_str());
+            platform::log_notice("cannot open the display " + plan.named + " (" + video.reason + ")");
         }
         return 1;
     }
@@ -81,7 +79,7 @@ int main(int argc, char** argv) {
         if (o.documents.empty()) platform::log_notice("no documents folder (" + why + "); playing without saving");
     }
     platform::App app(o);
-    if (app.audio().silent()) std::fprintf(stderr, "table_football: no sound device; playing without sound\n");
+    if (app.audio().silent()) platform::log_notice("no sound device; playing without sound");
     entry::start(app);
     return app.run();
 }

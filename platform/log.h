@@ -7,7 +7,7 @@ namespace platform {
 
 void log_error(const std::string& msg);
 void log_info(const std::string& msg);
-// A line for the player, as the program's own start-up lines are: "<program>: msg".
+// A line for the player, in the form start-up messages take: "<program>: msg".
 void log_notice(const std::string& msg);
 // Replaces the sink (tests); an empty function restores stderr.
 void set_log_sink(std::function<void(const std::string& level, const std::string& msg)> sink);

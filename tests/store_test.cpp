@@ -262,9 +262,7 @@ TEST_F(StoreTest, FileWithoutReadPermissionIsKeptAside) {
     fs::permissions(file(), fs::perms::none);
     fs::permissions(dir.path, fs::perms::all);  // the folder stays writable for that user
     const int status = in_child([&] {
-        constexpr uid_t kNobody = 65534;
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            return 10;
+        if (!drop_to_nobody()) return 10;
         if (::access(dir.path.c_str(), W_OK | X_OK) != 0) return 11;
         if (std::ifstream(file()).good()) return 12;
         Store next_run(dir.path);
