@@ -98,6 +98,10 @@ public:
     void touch(TouchPhase phase, long long finger, double x, double y);
     bool key(const KeyEvent& e);
     void system_event(SystemEvent e);
+    // The window minimised: the suspend event, then the app falls silent and
+    // stands still (no frame, no timer) until it is restored: the resume event.
+    void to_background();
+    void to_foreground();
 
     // One frame: SDL events (windowed), then the steps above.
     void frame();
@@ -113,8 +117,6 @@ public:
 
 private:
     void poll_sdl();
-    void to_background();
-    void to_foreground();
     void dispatch_touch(TouchPhase phase, long long finger, double x, double y);
     AppOptions options_;
     ContentArea content_;

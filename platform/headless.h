@@ -38,8 +38,9 @@ public:
     // scene; false when there is none.
     bool press(const std::string& button_name);
     bool key(const std::string& name, bool down = true, bool repeat = false);
-    void suspend() { app_->system_event(SystemEvent::Suspend); }
-    void resume() { app_->system_event(SystemEvent::Resume); }
+    // As the window is minimised and restored: no game time passes between the two.
+    void suspend() { app_->to_background(); }
+    void resume() { app_->to_foreground(); }
     void exit() { app_->system_event(SystemEvent::Exit); }
 
     std::string scene() const;  // current full name
