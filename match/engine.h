@@ -24,9 +24,9 @@
 
 namespace match {
 
-// What a pending timer is for: the restore cancels the restarts and the
-// computer's turn that were pending before it replays them.
-enum class TimerUse { Other, Restart, Turn };
+// What a pending timer is for: the restore cancels the catch checks, the
+// restarts and the computer's turn that were pending before it replays them.
+enum class TimerUse { Other, Catch, Restart, Turn };
 
 // `timers`: every pending timer of a match, one entry each.
 class MatchTimers {
@@ -202,6 +202,7 @@ public:
     platform::KeyValues saved_state();
     void save_match();
     void restore_match();
+    void replay_pending_catches();
     void replay_pending_restarts();
 
 private:

@@ -52,7 +52,15 @@ int Match::nearest_player(int side) {
 
 void Match::touch(int side, int i) {
     z.ostatni_dot = touch_code(side, i);
-    later(z.czas_mag, [this, side, i] { try_catch(side, i); });
+    z.czeka_chwyt.push_back(z.ostatni_dot);
+    // Checks are due in the order of their touches, so each takes the oldest.
+    timers.after(
+        z.czas_mag,
+        [this, side, i] {
+            if (!z.czeka_chwyt.empty()) z.czeka_chwyt.erase(z.czeka_chwyt.begin());
+            if (acting()) try_catch(side, i);
+        },
+        TimerUse::Catch);
 }
 
 void Match::try_catch(int side, int i) {
@@ -107,7 +115,7 @@ void Match::on_boundary_collision(int numer) {
         case 6:
             if (z.rog != 0) break;
             play_whistle();
-            z.aut = 1;
+            z.aut = z.czeka_wrzut = 1;
             later(500, [this] { throw_in(); }, TimerUse::Restart);
             break;
         default:
@@ -157,15 +165,12 @@ void Match::give_to_nearest(int side) {
 }
 
 void Match::throw_in() {
-    // Marked as pending while it runs, also when a kick command cleared the
-    // mark during the wait: a throw-in that ends the match is stored as the
-    // restart still to replay, and its restore ends the match again.
-    z.aut = 1;
+    // One that ends the match stays owed: its restore ends the match again.
     if (end_check()) return;
     put_up_message(3);
     z.podanie = 0;
     give_to_nearest(team1_touched_last(z.ostatni_dot) ? 2 : 1);
-    z.aut = 0;
+    z.aut = z.czeka_wrzut = 0;
 }
 
 bool Match::ball_at_rest() const {

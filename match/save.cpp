@@ -44,6 +44,30 @@ bool valid_touch(double d) {
 
 constexpr double kMaxBallSpeed = 1000;  // units/s; the fastest kick is about 310
 
+// The main cabinet holds numbers only, so the catch checks due are kept as
+// one: two digits a touch code, in the order of the touches (426: team 1's
+// player 4, then team 2's player 6). Seven fit a double exactly; in 50 ms
+// the ball meets two or three players at most.
+constexpr std::size_t kMaxSavedCatches = 7;
+
+double catches_number(const std::vector<int>& codes) {
+    double n = 0;
+    for (std::size_t k = 0; k < codes.size() && k < kMaxSavedCatches; ++k) n = n * 100 + codes[k];
+    return n;
+}
+
+// None for a number that is not such a list.
+std::vector<int> catches_of(double n) {
+    std::vector<int> codes;
+    if (n < 0 || n != std::floor(n) || n >= 1e14) return codes;
+    for (; n > 0; n = std::floor(n / 100)) {
+        const double code = std::fmod(n, 100);
+        if (code == 0 || !valid_touch(code)) return {};
+        codes.insert(codes.begin(), static_cast<int>(code));
+    }
+    return codes;
+}
+
 }  // namespace
 
 platform::KeyValues Match::saved_state() {
@@ -76,6 +100,8 @@ platform::KeyValues Match::saved_state() {
         kv.emplace_back(z.save_pilkaVy, vy);
     }
     kv.emplace_back(z.save_rozpoczecie, z.czeka_rozpoczecie);
+    kv.emplace_back(z.save_wrzut, z.czeka_wrzut);
+    kv.emplace_back(z.save_chwyt, catches_number(z.czeka_chwyt));
     if (!z.save_stage.empty()) kv.emplace_back(z.save_stage, z.stage);
     return kv;
 }
@@ -102,8 +128,10 @@ void Match::restore_match() {
         }
     }
 
-    // A resume in place finds the restarts (and the computer's turn) of the
-    // suspended match still pending; the replay below takes their place.
+    // A resume in place finds the catch checks, restarts (and the computer's
+    // turn) of the suspended match still pending; the replay below takes
+    // their place.
+    timers.cancel(TimerUse::Catch);
     timers.cancel(TimerUse::Restart);
     timers.cancel(TimerUse::Turn);
 
@@ -123,6 +151,10 @@ void Match::restore_match() {
     z.ile_krokow = s.whole(z.save_ilekrokow, z.ile_krokow, -999, 999);
     // Files from before the pending kick-off was saved read as none.
     z.czeka_rozpoczecie = s.whole(z.save_rozpoczecie, 0, 0, 2);
+    // A throw-in is owed while `aut` is 1 too (as older files hold it); a
+    // kick command in the wait clears `aut` alone.
+    z.czeka_wrzut = z.aut == 1 ? 1 : s.flag(z.save_wrzut, 0);
+    z.czeka_chwyt = catches_of(s.number(z.save_chwyt, 0));
     // A goal after the last kick is owed the kick-off that ends the match;
     // older saves of a finished match lost its mark.
     if (z.czeka_rozpoczecie == 0 && z.jestgol == 1 && z.ile_krokow <= 0) {
@@ -144,7 +176,7 @@ void Match::restore_match() {
         platform::PhysicsBody& b = *ball->body();
         // A ball beyond a line is about to be replayed onto a spot; any other
         // stays inside the lines, clear of their sensors.
-        const bool restart_due = z.aut || z.linialewa || z.liniaprawa || z.czeka_rozpoczecie;
+        const bool restart_due = z.czeka_wrzut || z.linialewa || z.liniaprawa || z.czeka_rozpoczecie;
         const double margin = restart_due ? -200 : z.okrag_pilka + 25;
         const double top_margin = restart_due ? -200 : z.okrag_pilka + 60;
         const double bottom_margin = restart_due ? -200 : z.okrag_pilka + 15;
@@ -166,7 +198,8 @@ void Match::restore_match() {
     // The replayed restarts may hand team 2 the ball more than once; the
     // computer takes one turn, from the state they leave.
     restoring_ = true;
-    replay_pending_restarts();
+    replay_pending_catches();
+    if (!ended_) replay_pending_restarts();
     // Kicks spent, no restart to replay and the ball at rest: the match was
     // stopped between its final whistle and its result screen, and the end
     // rule judges it before any turn, press or kick. A ball still rolling
@@ -185,12 +218,24 @@ void Match::restore_match() {
     }
 }
 
+// Due within 50 ms of the save, before any restart.
+void Match::replay_pending_catches() {
+    while (!z.czeka_chwyt.empty() && !ended_) {
+        const int code = z.czeka_chwyt.front();
+        z.czeka_chwyt.erase(z.czeka_chwyt.begin());
+        if (code > 20)
+            try_catch_2(code - 20);
+        else
+            try_catch_1(code);
+    }
+}
+
 void Match::replay_pending_restarts() {
     if (z.czeka_rozpoczecie != 0) {
         kick_off(z.czeka_rozpoczecie);
         if (ended_) return;
     }
-    if (z.aut == 1) {
+    if (z.czeka_wrzut == 1) {
         throw_in();
         if (ended_) return;
     }

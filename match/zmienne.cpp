@@ -36,6 +36,8 @@ Zmienne make_zmienne(const MatchMode& mode, const platform::ContentArea& area) {
     z.save_pilkaVx = "pilkaVx" + s;
     z.save_pilkaVy = "pilkaVy" + s;
     z.save_rozpoczecie = "s_rozpoczecie" + s;
+    z.save_wrzut = "s_wrzut" + s;
+    z.save_chwyt = "s_chwyt" + s;
     if (!mode.stage_key.empty()) z.save_stage = "s_stage" + s;
     return z;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/match_mode.h"
 #include "platform/layout.h"
@@ -37,6 +38,14 @@ struct Zmienne {
     // The side whose kick-off is due after a goal (0: none). Saved, so a match
     // left in the 100 ms between a goal and its kick-off still gets it.
     int czeka_rozpoczecie = 0;
+    // 1 from a touch-line crossing until its throw-in has been taken. Kept
+    // apart from `aut`, which a kick command in the wait clears, so the
+    // throw-in owed survives a save in that wait.
+    int czeka_wrzut = 0;
+    // The catch checks still due, as touch codes in the order of the touches
+    // (each runs 50 ms after its touch). Saved, so a match left in those
+    // 50 ms still gets them.
+    std::vector<int> czeka_chwyt;
 
     double _W = 0, _H = 0, _CX = 0, _CY = 0;
     double czas_mag = 50;  // ms from a touch to its catch check
@@ -59,7 +68,7 @@ struct Zmienne {
     std::string save_diff;  // empty in a mode without difficulty
     PerPlayer<std::string> save_1y, save_2y, save_czymag1_, save_czymag2_;
     std::string save_pilkaX, save_pilkaY, save_pilkaVx, save_pilkaVy;
-    std::string save_rozpoczecie;
+    std::string save_rozpoczecie, save_wrzut, save_chwyt;
     // The stage the saved match was played in (World Cup only, else empty):
     // a finished match waiting for its result screen belongs to that stage alone.
     std::string save_stage;

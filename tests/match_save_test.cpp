@@ -22,7 +22,7 @@ std::set<std::string> family(const std::string& sfx, const std::vector<std::stri
     std::set<std::string> k(own.begin(), own.end());
     for (const char* base : {"s_podanie", "s_aut", "s_rog", "s_jestgol", "s_ostatni_dot", "gole1", "gole2",
                              "nr_druzyny2", "s_lprawa", "s_lewa", "s_ilekrokow", "pilkaX", "pilkaY", "pilkaVx",
-                             "pilkaVy", "s_rozpoczecie"})
+                             "pilkaVy", "s_rozpoczecie", "s_wrzut", "s_chwyt"})
         k.insert(base + sfx);
     for (int i = 1; i <= 11; ++i) {
         const std::string n = std::to_string(i);
@@ -96,7 +96,8 @@ TEST_F(MatchTest, SavedMatchKeysOfEachMode) {
             EXPECT_EQ(saved["s_dr1_WC"], 9);
         }
     }
-    EXPECT_EQ(family("", {"s_odnowa", "nr_druzyny"}).size(), 62u);  // 61 and the pending kick-off
+    // 61, and the kick-off, throw-in and catch checks still owed
+    EXPECT_EQ(family("", {"s_odnowa", "nr_druzyny"}).size(), 64u);
 }
 
 // A hidden match writes its family; entering it again puts that state back.
@@ -245,11 +246,10 @@ TEST_F(MatchTest, FinishedMatchClosedBeforeItsResultEndsAtItsScoreNextRun) {
 }
 
 // The last kick goes over a touch line, and a kick button is pressed in the
-// wait with nobody holding: a kick command all the same, which clears the
-// throw-in's mark. The throw-in ends the match and is stored as the restart
-// still to replay, so a close before the result screen brings back a match
-// that ends at once at its score, not one that plays on with its ball put
-// back inside the lines.
+// wait with nobody holding: a kick command all the same, which clears `aut`
+// but not the throw-in owed. The throw-in ends the match and stays owed, so
+// a close before the result screen brings back a match that ends at once at
+// its score, not one that plays on with its ball put back inside the lines.
 TEST_F(MatchTest, ThrowInThatEndsTheMatchAfterAPressInItsWaitIsStoredToReplay) {
     match::Match& g = start();
     freeze();
@@ -265,7 +265,8 @@ TEST_F(MatchTest, ThrowInThatEndsTheMatchAfterAPressInItsWaitIsStoredToReplay) {
     ASSERT_TRUE(g.ended());
     expect_result_screen("scenes.koniec");
     const Json closed = cabinet();
-    EXPECT_EQ(closed["s_aut"], 1);
+    EXPECT_EQ(closed["s_aut"], 0);  // an ending restart leaves the fields as they were
+    EXPECT_EQ(closed["s_wrzut"], 1);
 
     // A new run: the screens share nothing but the file.
     h.advance(1000);
