@@ -445,6 +445,55 @@ const char* name_of(Stop s) {
     return "";
 }
 
+// Stops the match on `r` in the way given and brings it back; gives the run
+// it goes on in (`r`, or the relaunch kept in `relaunched`).
+GameRun* stop_and_bring_back(GameRun& r, Stop stop, std::unique_ptr<GameRun>& relaunched) {
+    switch (stop) {
+        case Stop::None:
+            break;
+        case Stop::BackKeyAndResume:
+            EXPECT_TRUE(r.h().key("back"));
+            r.g->settle();
+            EXPECT_NE(r.scene(), full(r.mode.match));
+            r.press("res");
+            break;
+        case Stop::SuspendAndResume:
+            r.h().suspend();
+            r.h().resume();
+            break;
+        case Stop::CloseAndContinue:
+            r.h().exit();
+            relaunched = std::make_unique<GameRun>(r.folder.path, r.mode);
+            EXPECT_EQ(relaunched->continue_match(), full(r.mode.match));
+            return relaunched.get();
+    }
+    return &r;
+}
+
+// The paused match's file with its score and kicks left, nobody holding but
+// team 1's player `holder` (0: nobody), the ball where and as it moves, and
+// no stop of play pending.
+void set_paused_match(GameRun& r, const Score& score, int kicks, int holder, double x, double y, double vx,
+                      double vy, int last_touch) {
+    const std::string sfx = r.mode.suffix;
+    Json f = r.g->save();
+    f["s_ilekrokow" + sfx] = kicks;
+    f["gole1" + sfx] = score.user;
+    f["gole2" + sfx] = score.opponent;
+    for (int i = 1; i <= 11; ++i) {
+        f["s_czymag1_" + std::to_string(i) + sfx] = i == holder ? 1 : 0;
+        f["s_czymag2_" + std::to_string(i) + sfx] = 0;
+    }
+    for (const char* k : {"s_aut", "s_lewa", "s_lprawa", "s_jestgol", "s_rozpoczecie", "s_wrzut", "s_chwyt"})
+        f[k + sfx] = 0;
+    f["pilkaX" + sfx] = x;
+    f["pilkaY" + sfx] = y;
+    f["pilkaVx" + sfx] = vx;
+    f["pilkaVy" + sfx] = vy;
+    f["s_ostatni_dot" + sfx] = last_touch;
+    r.h().write_save_file("nazwa_save", f.dump());
+}
+
 struct LastKickInFlight : ::testing::TestWithParam<Mode> {};
 
 // The last kick heads into team 2's goal; however the match is stopped and
@@ -464,17 +513,8 @@ TEST_P(LastKickInFlight, EndsAsTheKickPlayedThroughDoes) {
         SCOPED_TRACE(name_of(stop));
         GameRun r(paused->path, mode);
         // One kick left, team 1's player 10 holding the ball at rest.
-        Json f = r.g->save();
-        f["s_ilekrokow" + sfx] = 1;
-        f["gole1" + sfx] = before.user;
-        f["gole2" + sfx] = before.opponent;
-        for (int i = 1; i <= 11; ++i) {
-            f["s_czymag1_" + std::to_string(i) + sfx] = i == 10 ? 1 : 0;
-            f["s_czymag2_" + std::to_string(i) + sfx] = 0;
-        }
-        for (const char* k : {"pilkaVx", "pilkaVy", "s_aut", "s_lewa", "s_lprawa", "s_jestgol", "s_rozpoczecie"})
-            f[k + sfx] = 0;
-        r.h().write_save_file("nazwa_save", f.dump());
+        const Json f = r.g->save();
+        set_paused_match(r, before, 1, 10, f["pilkaX" + sfx], f["pilkaY" + sfx], 0, 0, f["s_ostatni_dot" + sfx]);
         ASSERT_EQ(r.continue_match(), full(mode.match));
         r.settle_until(mode.match);
         match::Match* m = r.match();
@@ -489,28 +529,8 @@ TEST_P(LastKickInFlight, EndsAsTheKickPlayedThroughDoes) {
         m->ball->body()->set_velocity(10, 0);
         r.h().frames(1);
 
-        GameRun* on = &r;
         std::unique_ptr<GameRun> relaunched;
-        switch (stop) {
-            case Stop::None:
-                break;
-            case Stop::BackKeyAndResume:
-                ASSERT_TRUE(r.h().key("back"));
-                r.g->settle();
-                ASSERT_NE(r.scene(), full(mode.match));
-                r.press("res");
-                break;
-            case Stop::SuspendAndResume:
-                r.h().suspend();
-                r.h().resume();
-                break;
-            case Stop::CloseAndContinue:
-                r.h().exit();
-                relaunched = std::make_unique<GameRun>(r.folder.path, mode);
-                ASSERT_EQ(relaunched->continue_match(), full(mode.match));
-                on = relaunched.get();
-                break;
-        }
+        GameRun* on = stop_and_bring_back(r, stop, relaunched);
         m = on->match();
         ASSERT_NE(m, nullptr) << on->scene();
         // The goal, then the kick-off 100 ms later that judges the match.
@@ -535,6 +555,119 @@ TEST_P(LastKickInFlight, EndsAsTheKickPlayedThroughDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LastKickInFlight, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });
+
+// ---- a restart or catch still owed when the match is stopped ----
+
+// Where a stop of play still owed led: who holds, the kicks, the end.
+struct Outcome {
+    std::string holders;  // "2:4" for team 2's player 4, "" for nobody
+    std::string message;
+    int kicks = 0;
+    bool ended = false;
+    Score score;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+    return os << "holders \"" << o.holders << "\", message \"" << o.message << "\", " << o.kicks << " kicks, "
+              << (o.ended ? "ended " : "playing ") << str(o.score);
+}
+
+Outcome outcome_of(match::Match& m) {
+    Outcome o;
+    for (int side = 1; side <= 2; ++side)
+        for (int i = 1; i <= 11; ++i)
+            if (m.holds(side)[i] == 1) o.holders += (o.holders.empty() ? "" : " ") + std::to_string(side) + ":" + std::to_string(i);
+    o.message = m.hud.message->visible ? m.hud.message_text->text() : "";
+    o.kicks = m.z.ile_krokow;
+    o.ended = m.ended();
+    o.score = {m.z.gol1, m.z.gol2};
+    return o;
+}
+
+struct StoppedInAWait : ::testing::TestWithParam<Mode> {};
+
+// Team 1's player 9 touched the ball last and nobody holds it. A throw-in
+// waits its 500 ms (a kick button pressed meanwhile, with nobody to kick), a
+// catch check its 50 ms, or the last kick's ball rolls straight down onto
+// team 2's goalkeeper; the match is stopped in that wait and brought back.
+// It must go on as it does played through: the same player holds, the same
+// kicks are left, and it ends, or not, alike.
+TEST_P(StoppedInAWait, GoesOnAsPlayedThrough) {
+    const Mode& mode = GetParam();
+    const bool knockout = mode.stage >= 4;
+    const std::unique_ptr<TempFolder> paused = paused_match(mode);
+    ASSERT_TRUE(paused);
+    struct Case {
+        const char* what;
+        int kicks;
+        double x, y, vx, vy;  // the ball as the match is continued
+        double press_ms;      // when team 1's upper kick button is pressed (<0: never)
+        double stop_ms;       // when the match is stopped (<0: at team 2's goalkeeper's touch)
+        Outcome played;       // as the match goes on played through; holders "2:*" for any of team 2
+    } cases[] = {
+        {"a throw-in", 5, 1120, 90, 0, -60, 400, 500, {"2:*", "Throw-in", 5, false, {1, 1}}},
+        {"a throw-in after the last kick", 0, 1120, 90, 0, -60, 400, 500,
+         knockout ? Outcome{"2:*", "Throw-in", 1, false, {1, 1}} : Outcome{"", "", 0, true, {1, 1}}},
+        {"a throw-in near the corner", 5, 1300, 140, 300, -300, 400, 500, {"2:4", "Throw-in", 5, false, {1, 1}}},
+        {"a catch by the goalkeeper", 0, 1250, 420, 50, 0, -1, -1,
+         {"2:1", "", knockout ? 1 : 0, !knockout, {1, 1}}},
+        {"a roll straight down to the goalkeeper", 0, 1322, 150, 0, 80, -1, 500,
+         {"2:1", "", knockout ? 1 : 0, !knockout, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<Outcome> played;
+        for (Stop stop : {Stop::None, Stop::SuspendAndResume, Stop::CloseAndContinue, Stop::BackKeyAndResume}) {
+            SCOPED_TRACE(name_of(stop));
+            GameRun r(paused->path, mode);
+            set_paused_match(r, {1, 1}, c.kicks, 0, c.x, c.y, c.vx, c.vy, 9);
+            ASSERT_EQ(r.continue_match(), full(mode.match));
+            match::Match* m = r.match();
+            ASSERT_NE(m, nullptr);
+            const double t0 = r.h().app().now_ms();
+            auto t = [&] { return r.h().app().now_ms() - t0; };
+            for (bool pressed = false; c.stop_ms >= 0 ? t() < c.stop_ms : m->z.ostatni_dot != 21; r.h().frames(1)) {
+                ASSERT_LT(t(), 3000) << "never came to the moment of the stop";
+                ASSERT_FALSE(m->ended());
+                if (!pressed && c.press_ms >= 0 && t() >= c.press_ms) {
+                    ASSERT_EQ(m->z.aut, 1) << "no throw-in waits";
+                    ASSERT_TRUE(r.h().press("buttonLG_wcisniety"));
+                    ASSERT_EQ(m->z.aut, 0) << "the press was no kick command";
+                    pressed = true;
+                }
+            }
+
+            std::unique_ptr<GameRun> relaunched;
+            GameRun* on = stop_and_bring_back(r, stop, relaunched);
+            m = on->match();
+            ASSERT_NE(m, nullptr) << on->scene();
+            // Until somebody holds the ball or the match has ended.
+            for (double waited = 0; !m->ended() && outcome_of(*m).holders.empty() && waited < 3000;
+                 waited += on->h().app().frame_ms())
+                on->h().frames(1);
+            const Outcome o = outcome_of(*m);
+            if (!played) {
+                Outcome expected = c.played;
+                if (expected.holders == "2:*" && o.holders.rfind("2:", 0) == 0 && o.holders.find(' ') == std::string::npos)
+                    expected.holders = o.holders;
+                EXPECT_EQ(o, expected);
+                played = o;
+            } else {
+                EXPECT_EQ(o, *played);
+            }
+            if (o.ended) {
+                EXPECT_EQ(on->g->last_request().name, full(mode.result));
+                on->settle_until(mode.result);
+                ASSERT_TRUE(on->result_shown()) << on->scene();
+                EXPECT_EQ(taken_result(*on), std::optional<Score>(o.score));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StoppedInAWait, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<Mode>& i) { return std::string(i.param.name); });
 
 // A World Cup file from before the saved match carried its stage: the group

@@ -207,8 +207,21 @@ TEST(HeadlessDriver, SystemEventsReachListenersAndKeysTheKeyListener) {
     Headless h;
     std::vector<SystemEvent> seen;
     ListenerId id = h.app().add_system_listener([&](SystemEvent e) { seen.push_back(e); });
+    // Between the two the app stands still, as a minimised window does: no
+    // frame, no timer, no game time.
+    int frames = 0, fired = 0;
+    h.app().add_frame_listener([&] { ++frames; });
+    h.app().timers().after(100, [&] { ++fired; });
     h.suspend();
+    const double at = h.app().now_ms();
+    h.advance(1000);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(h.app().now_ms(), at);
     h.resume();
+    h.advance(200);
+    EXPECT_EQ(frames, 6);
+    EXPECT_EQ(fired, 1);
     h.app().remove_system_listener(id);
     h.exit();
     EXPECT_EQ(seen, (std::vector<SystemEvent>{SystemEvent::Suspend, SystemEvent::Resume}));
