@@ -14,144 +14,124 @@ using match::Formations;
 constexpr double kWidths[] = {1422.0 + 2.0 / 9, 1066.0 + 2.0 / 3};
 constexpr double kH = 800;
 
-enum class List { home_x, home_y, swing_range, ruch };
-
-// A value as a multiple of the area's size plus a fixed part: {0.5, -150} is W/2 - 150.
-struct Expect {
-    List list;
-    int nation, player;
-    double of_size, plus;
-};
-
-double team1_value(Formations& f, List l, int i) {
-    switch (l) {
-        case List::home_x: return f.home_x_1[i];
-        case List::home_y: return f.home_y_1[i];
-        case List::swing_range: return f.swing_range_1[i];
-        case List::ruch: return f.ruch_1[i];
-    }
-    return 0;
-}
-
-TEST(Formations, SampleCellsOfTheFourNationTables) {
-    const Expect cases[] = {
-        // home x: corners, plain cells among W/2 ones, and the odd ones out
-        {List::home_x, 1, 1, 0, 100},      {List::home_x, 1, 11, 0.5, 300},  {List::home_x, 16, 1, 0, 100},
-        {List::home_x, 16, 11, 0.5, 270},  {List::home_x, 2, 3, 0, 270},     {List::home_x, 4, 5, 0, 245},
-        {List::home_x, 3, 8, 0.5, 300},    {List::home_x, 13, 6, 0.5, -80},  {List::home_x, 14, 9, 0.5, -160},
-        {List::home_x, 11, 9, 0.5, 230},
-        // home y, measured from H/2
-        {List::home_y, 1, 1, 0.5, 18},     {List::home_y, 1, 11, 0.5, 270},  {List::home_y, 16, 1, 0.5, 18},
-        {List::home_y, 16, 11, 0.5, 270},  {List::home_y, 4, 9, 0.5, 0},     {List::home_y, 9, 9, 0.5, -60},
-        {List::home_y, 2, 6, 0.5, 280},    {List::home_y, 14, 10, 0.5, -60}, {List::home_y, 16, 8, 0.5, -220},
-        // swing range
-        {List::swing_range, 1, 1, 0, 100}, {List::swing_range, 1, 11, 0, 58}, {List::swing_range, 16, 1, 0, 100},
-        {List::swing_range, 16, 11, 0, 53}, {List::swing_range, 2, 3, 0, 80}, {List::swing_range, 5, 3, 0, 69},
-        {List::swing_range, 8, 3, 0, 56},  {List::swing_range, 9, 7, 0, 41},
-        // step per frame
-        {List::ruch, 1, 1, 0, 6},          {List::ruch, 1, 11, 0, 2},        {List::ruch, 16, 1, 0, 5},
-        {List::ruch, 16, 11, 0, 2},        {List::ruch, 5, 1, 0, 7},         {List::ruch, 5, 7, 0, 4},
-        {List::ruch, 8, 11, 0, 4},         {List::ruch, 13, 7, 0, 1},        {List::ruch, 2, 11, 0, 4},
-    };
-    for (double w : kWidths) {
-        for (const Expect& c : cases) {
-            SCOPED_TRACE(testing::Message() << "w " << w << " nation " << c.nation << " player " << c.player
-                                            << " list " << static_cast<int>(c.list));
-            Formations f;
-            match::reset_formations(f, w, kH);
-            ASSERT_TRUE(match::set_team1_formation(f, c.nation, w, kH));
-            ASSERT_TRUE(match::set_team2_formation(f, c.nation, w, kH));
-            const double size = c.list == List::home_y ? kH : w;
-            const double want = c.of_size * size + c.plus;
-            EXPECT_DOUBLE_EQ(team1_value(f, c.list, c.player), want);
-            // Team 2 is the mirror image of team 1 for the same nation.
-            const int i = c.player;
-            EXPECT_DOUBLE_EQ(f.home_x_2[i], w - f.home_x_1[i]);
-            EXPECT_EQ(f.home_y_2[i], f.home_y_1[i]);
-            EXPECT_EQ(f.swing_range_2[i], f.swing_range_1[i]);
-            EXPECT_EQ(f.ruch_2[i], f.ruch_1[i]);
-        }
-    }
-}
-
-// Every nation's home spots as the formation tables give them: home x of team
-// 1's player (team 2 stands at W minus it) and home y less H/2 (both sides).
-struct NationSpots {
+// Every nation's eleven as the formation tables give them: home x of team 1's
+// player (team 2 stands at W minus it); home y less H/2, swing range and step
+// per frame (the same for both sides).
+struct NationCells {
     const char* nation;
     const char* home_x[11];
     int home_y[11];
+    int swing_range[11];
+    int step[11];
 };
-const NationSpots kSpots[16] = {
+const NationCells kCells[16] = {
     {"1 Poland",
      {"100", "200", "245", "245", "200", "W/2-150", "W/2-150", "W/2-150", "W/2+250", "W/2+300", "W/2+300"},
-     {18, 270, 120, -80, -230, 210, 20, -170, 18, -230, 270}},
+     {18, 270, 120, -80, -230, 210, 20, -170, 18, -230, 270},
+     {100, 41, 50, 52, 45, 43, 45, 42, 45, 62, 58},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 2}},
     {"2 Germany",
      {"100", "200", "270", "200", "W/2-160", "W/2-160", "W/2-100", "W/2-100", "W/2+250", "W/2+300", "W/2+300"},
-     {18, 200, 20, -160, -240, 280, 120, -80, 50, -180, 220}},
+     {18, 200, 20, -160, -240, 280, 120, -80, 50, -180, 220},
+     {100, 37, 80, 60, 40, 52, 50, 45, 68, 75, 72},
+     {6, 2, 3, 2, 2, 2, 2, 2, 3, 3, 4}},
     {"3 Spain",
      {"100", "200", "245", "200", "W/2-150", "W/2-130", "W/2-150", "W/2+300", "W/2+300", "W/2+300", "W/2+300"},
-     {18, 228, 18, -190, -230, 18, 270, -110, 150, -240, 280}},
+     {18, 228, 18, -190, -230, 18, 270, -110, 150, -240, 280},
+     {100, 50, 70, 60, 30, 60, 50, 22, 20, 70, 73},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 3}},
     {"4 France",
      {"100", "200", "245", "200", "245", "W/2-130", "W/2-150", "W/2-150", "W/2+320", "W/2+300", "W/2+300"},
-     {18, 228, 100, -190, -60, 18, 200, -140, 0, -240, 280}},
+     {18, 228, 100, -190, -60, 18, 200, -140, 0, -240, 280},
+     {100, 50, 70, 60, 30, 60, 50, 22, 20, 70, 73},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 3}},
     {"5 Brazil",
      {"100", "240", "200", "240", "200", "W/2-100", "W/2-100", "W/2+250", "W/2+250", "W/2+320", "W/2+320"},
-     {18, 250, 120, -210, -80, -100, 140, -70, 110, -240, 280}},
+     {18, 250, 120, -210, -80, -100, 140, -70, 110, -240, 280},
+     {100, 50, 69, 57, 44, 61, 52, 42, 20, 69, 73},
+     {7, 2, 2, 2, 2, 3, 4, 3, 4, 3, 3}},
     {"6 Argentina",
      {"100", "240", "200", "240", "200", "W/2-100", "W/2-100", "W/2-170", "W/2+250", "W/2+320", "W/2+320"},
-     {18, 250, 120, -210, -80, -100, 140, 20, 20, -240, 280}},
+     {18, 250, 120, -210, -80, -100, 140, 20, 20, -240, 280},
+     {100, 50, 70, 60, 30, 60, 50, 22, 20, 70, 73},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 3}},
     {"7 Italy",
      {"100", "245", "245", "245", "245", "W/2-160", "W/2-150", "W/2-150", "W/2+250", "W/2+300", "W/2+300"},
-     {18, 270, 120, -210, -60, 18, 230, -190, 0, -160, 200}},
+     {18, 270, 120, -210, -60, 18, 230, -190, 0, -160, 200},
+     {100, 50, 70, 60, 30, 60, 50, 22, 20, 70, 73},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 3}},
     {"8 Portugal",
      {"100", "200", "245", "245", "200", "W/2-100", "W/2-150", "W/2-100", "W/2+250", "W/2+300", "W/2+300"},
-     {18, 270, 120, -80, -230, 210, 20, -170, 18, -230, 270}},
+     {18, 270, 120, -80, -230, 210, 20, -170, 18, -230, 270},
+     {100, 37, 56, 60, 40, 52, 50, 45, 68, 75, 72},
+     {6, 2, 2, 2, 2, 2, 2, 2, 3, 4, 4}},
     {"9 USA",
      {"100", "200", "245", "245", "200", "W/2-100", "W/2-150", "W/2-100", "W/2-150", "W/2+300", "W/2+300"},
-     {18, 270, 120, -80, -230, 250, 90, -200, -60, -120, 160}},
+     {18, 270, 120, -80, -230, 250, 90, -200, -60, -120, 160},
+     {100, 41, 50, 52, 45, 43, 41, 42, 45, 62, 58},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 2}},
     {"10 Wales",
      {"100", "200", "245", "200", "W/2-150", "W/2-180", "W/2-150", "W/2-180", "W/2+250", "W/2+300", "W/2+300"},
-     {18, 228, 18, -190, -230, 100, 270, -80, 20, -200, 240}},
+     {18, 228, 18, -190, -230, 100, 270, -80, 20, -200, 240},
+     {100, 41, 50, 52, 45, 43, 41, 42, 45, 62, 58},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 2}},
     {"11 England",
      {"100", "240", "200", "240", "200", "W/2-100", "W/2-100", "W/2+280", "W/2+230", "W/2+320", "W/2+320"},
-     {18, 250, 110, -210, -70, -100, 140, -70, 110, -240, 280}},
+     {18, 250, 110, -210, -70, -100, 140, -70, 110, -240, 280},
+     {100, 50, 70, 60, 30, 60, 50, 22, 20, 70, 73},
+     {6, 2, 2, 2, 2, 3, 2, 2, 3, 3, 3}},
     {"12 Colombia",
      {"100", "240", "200", "240", "200", "W/2-100", "W/2-100", "W/2+310", "W/2+310", "W/2+250", "W/2+250"},
-     {18, 250, 110, -210, -70, -100, 140, -90, 130, -240, 280}},
+     {18, 250, 110, -210, -70, -100, 140, -90, 130, -240, 280},
+     {100, 41, 50, 52, 45, 43, 41, 42, 45, 62, 58},
+     {6, 2, 2, 2, 2, 3, 2, 2, 2, 3, 2}},
     {"13 Ghana",
      {"100", "240", "200", "240", "200", "W/2-80", "W/2-150", "W/2+270", "W/2+320", "W/2+220", "W/2+220"},
-     {18, 250, 110, -210, -70, -100, 140, -90, 130, -240, 280}},
+     {18, 250, 110, -210, -70, -100, 140, -90, 130, -240, 280},
+     {100, 37, 50, 46, 40, 32, 45, 25, 45, 50, 53},
+     {5, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2}},
     {"14 Korea Rep.",
      {"100", "245", "245", "245", "245", "W/2-160", "W/2-150", "W/2-150", "W/2-160", "W/2+300", "W/2+300"},
-     {18, 270, 120, -210, -60, 100, 230, -190, -80, -60, 100}},
+     {18, 270, 120, -210, -60, 100, 230, -190, -80, -60, 100},
+     {100, 37, 50, 46, 40, 32, 45, 25, 45, 50, 53},
+     {5, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2}},
     {"15 Japan",
      {"100", "240", "200", "240", "200", "W/2-150", "W/2-150", "W/2+320", "W/2+320", "W/2+220", "W/2+220"},
-     {18, 250, 110, -210, -70, -100, 140, -90, 130, -240, 280}},
+     {18, 250, 110, -210, -70, -100, 140, -90, 130, -240, 280},
+     {100, 37, 50, 46, 40, 32, 45, 25, 45, 50, 53},
+     {5, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2}},
     {"16 Australia",
      {"100", "200", "245", "245", "200", "W/2-150", "W/2-150", "W/2-150", "W/2+320", "W/2+270", "W/2+270"},
-     {18, 270, 120, -80, -230, 250, 20, -220, 18, -230, 270}},
+     {18, 270, 120, -80, -230, 250, 20, -220, 18, -230, 270},
+     {100, 37, 50, 46, 40, 32, 45, 25, 45, 50, 53},
+     {5, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2}},
 };
 // "100" or "W/2-150": a fixed x, or one from the middle of the area.
 double spot_x(const std::string& cell, double w) {
     return cell.rfind("W/2", 0) == 0 ? w / 2 + std::stod(cell.substr(3)) : std::stod(cell);
 }
 
-TEST(Formations, EveryNationsHomeSpotsOnBothSides) {
+TEST(Formations, EveryNationsCellsOnBothSides) {
     for (double w : kWidths) {
         for (int n = 1; n <= 16; ++n) {
-            const NationSpots& row = kSpots[n - 1];
+            // Team 2 plays another nation, so each side is seen to take its own row.
+            const int nation[] = {0, n, 17 - n};
             Formations f;
             match::reset_formations(f, w, kH);
-            ASSERT_TRUE(match::set_team1_formation(f, n, w, kH));
-            ASSERT_TRUE(match::set_team2_formation(f, n, w, kH));
-            for (int i = 1; i <= 11; ++i) {
-                SCOPED_TRACE(testing::Message() << "w " << w << " " << row.nation << " player " << i);
-                const double x = spot_x(row.home_x[i - 1], w);
-                const double y = kH / 2 + row.home_y[i - 1];
-                EXPECT_DOUBLE_EQ(f.home_x_1[i], x);
-                EXPECT_DOUBLE_EQ(f.home_y_1[i], y);
-                EXPECT_DOUBLE_EQ(f.home_x_2[i], w - x);
-                EXPECT_DOUBLE_EQ(f.home_y_2[i], y);
+            ASSERT_TRUE(match::set_team1_formation(f, nation[1], w, kH));
+            ASSERT_TRUE(match::set_team2_formation(f, nation[2], w, kH));
+            for (int team : {1, 2}) {
+                const NationCells& row = kCells[nation[team] - 1];
+                const match::SideLists s = f.side(team);
+                for (int i = 1; i <= 11; ++i) {
+                    SCOPED_TRACE(testing::Message() << "w " << w << " team " << team << " " << row.nation
+                                                    << " player " << i);
+                    const double x = spot_x(row.home_x[i - 1], w);
+                    EXPECT_DOUBLE_EQ(s.home_x[i], team == 1 ? x : w - x);
+                    EXPECT_DOUBLE_EQ(s.home_y[i], kH / 2 + row.home_y[i - 1]);
+                    EXPECT_EQ(s.swing_range[i], row.swing_range[i - 1]);
+                    EXPECT_EQ(s.ruch[i], row.step[i - 1]);
+                }
             }
         }
     }
