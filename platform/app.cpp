@@ -75,32 +75,41 @@ std::filesystem::path find_assets_folder(const char* argv0) {
 
 VideoPlan plan_video(const char* display, const char* wayland_display, const char* requested) {
     VideoPlan plan;
-    auto name = [&plan](const char* value, const char* driver) {
-        if (!value || !*value) return;
-        if (!plan.drivers.empty()) plan.drivers += ',';
-        plan.drivers += driver;
-        plan.named += plan.named.empty() ? "\"" : " or \"";
-        plan.named += value;
-        plan.named += '"';
-    };
-    name(display, "x11");
-    name(wayland_display, "wayland");
-    if (!requested || !*requested) {
-        plan.patient = !plan.drivers.empty();
-        return plan;
+    const struct {
+        const char* value;
+        const char* driver;
+    } displays[] = {{display, "x11"}, {wayland_display, "wayland"}};
+    auto set = [](const char* value) { return value && *value; };
+    // The drivers to try, as SDL reads the list: split at commas, in any case;
+    // an empty name matches no driver and is passed over.
+    std::vector<std::string> drivers;
+    if (set(requested)) {
+        plan.drivers = plan.requested = requested;
+        for (std::size_t at = 0; at <= plan.drivers.size();) {
+            const std::size_t end = std::min(plan.drivers.find(',', at), plan.drivers.size());
+            std::string driver = plan.drivers.substr(at, end - at);
+            std::transform(driver.begin(), driver.end(), driver.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (!driver.empty()) drivers.push_back(driver);
+            at = end + 1;
+        }
+    } else {
+        for (const auto& d : displays) {
+            if (!set(d.value)) continue;
+            plan.drivers += (plan.drivers.empty() ? "" : ",") + std::string(d.driver);
+            drivers.push_back(d.driver);
+        }
     }
-    plan.drivers = plan.requested = requested;
-    auto lower = [](std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-        return text;
-    };
-    for (std::size_t at = 0; at <= plan.drivers.size();) {  // SDL's own reading of the list
-        const std::size_t end = std::min(plan.drivers.find(',', at), plan.drivers.size());
-        const std::string driver = lower(plan.drivers.substr(at, end - at));
-        if ((driver == "x11" && display && *display) || (driver == "wayland" && wayland_display && *wayland_display))
-            plan.patient = true;
-        at = end + 1;
+    // Named in the line: the displays that the drivers would open.
+    std::size_t own = 0;  // drivers that are a named display's
+    for (const auto& d : displays) {
+        const auto n = set(d.value) ? std::count(drivers.begin(), drivers.end(), d.driver) : 0;
+        if (n == 0) continue;
+        own += std::size_t(n);
+        plan.named += (plan.named.empty() ? "\"" : " or \"") + std::string(d.value) + '"';
     }
+    plan.patient = own > 0;
+    plan.blame_display = own > 0 && own == drivers.size();
     return plan;
 }
 

@@ -159,8 +159,8 @@ struct VideoPlan {
     // for WAYLAND_DISPLAY, or SDL_VIDEODRIVER's list as given. Empty: there is
     // no display at all, and nothing is worth trying.
     std::string drivers;
-    // The displays named, quoted, for messages ("\":0\"", "\":0\" or \"wayland-0\"");
-    // empty when neither variable is set.
+    // The displays named that the drivers would open, quoted, for messages
+    // ("\":0\"", "\":0\" or \"wayland-0\""); empty when there is none.
     std::string named;
     // SDL_VIDEODRIVER as given; empty when not set.
     std::string requested;
@@ -168,6 +168,10 @@ struct VideoPlan {
     // of a named display, which may be busy or still starting. Any other
     // driver (or a name SDL does not know) fails the same way every time.
     bool patient = false;
+    // Whether a failed start is the named displays' to answer for, and they
+    // are what the game names: every driver is that of a named display, as
+    // where none is asked for. Otherwise it names the driver asked for.
+    bool blame_display = false;
 };
 // From DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER (null or empty: not set).
 VideoPlan plan_video(const char* display, const char* wayland_display, const char* requested);

@@ -80,7 +80,9 @@ TEST(Layout, LetterboxCentresTheAreaInAWindowOfAnotherShape) {
 // Which drivers the game lets SDL try: only those of the displays that are
 // named, so that it never lands on one that draws nowhere; none at all where
 // no display is named, so that no driver speaks of a wrong cause first. A
-// failed start is worth trying again only on a driver whose display is named.
+// failed start is worth trying again only on a driver whose display is named,
+// and is the display's to answer for (named in the line) only where every
+// driver tried is that of a named display; otherwise the driver asked for is.
 TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
     struct Case {
         const char* display;
@@ -89,25 +91,33 @@ TEST(VideoPlan, OnlyTheNamedDisplaysAreTried) {
         const char* drivers;
         const char* named;
         bool patient;
+        bool blame_display;
     } cases[] = {
-        {nullptr, nullptr, nullptr, "", "", false},  // no display at all
-        {"", "", "", "", "", false},                 // set but empty counts as unset
-        {":0", nullptr, nullptr, "x11", R"(":0")", true},
-        {nullptr, "wayland-0", nullptr, "wayland", R"("wayland-0")", true},
-        {":1", "wayland-0", nullptr, "x11,wayland", R"(":1" or "wayland-0")", true},
-        {nullptr, nullptr, "kmsdrm", "kmsdrm", "", false},  // asked for: tried although no display is named
-        {":0", nullptr, "dummy", "dummy", R"(":0")", false},
-        {":0", nullptr, "nonsense", "nonsense", R"(":0")", false},  // no such driver: it will not come
-        {":0", nullptr, "wayland", "wayland", R"(":0")", false},    // no Wayland display named to wait for
-        {":0", nullptr, "X11", "X11", R"(":0")", true},             // SDL's names are not case-sensitive
-        {nullptr, "wayland-0", "nonsense,wayland", "nonsense,wayland", R"("wayland-0")", true},
+        {nullptr, nullptr, nullptr, "", "", false, false},  // no display at all
+        {"", "", "", "", "", false, false},                 // set but empty counts as unset
+        {":0", nullptr, nullptr, "x11", R"(":0")", true, true},
+        {nullptr, "wayland-0", nullptr, "wayland", R"("wayland-0")", true, true},
+        {":1", "wayland-0", nullptr, "x11,wayland", R"(":1" or "wayland-0")", true, true},
+        {nullptr, nullptr, "kmsdrm", "kmsdrm", "", false, false},  // asked for: tried although no display is named
+        {":0", nullptr, "dummy", "dummy", "", false, false},
+        {":0", nullptr, "nonsense", "nonsense", "", false, false},  // no such driver: it will not come
+        {":0", nullptr, "wayland", "wayland", "", false, false},    // no Wayland display named to wait for
+        {":0", nullptr, "X11", "X11", R"(":0")", true, true},       // SDL's names are not case-sensitive
+        {":0", nullptr, "x11", "x11", R"(":0")", true, true},       // the display's own driver, asked for
+        {":1", "wayland-0", "wayland", "wayland", R"("wayland-0")", true, true},  // only the display it opens
+        {":1", "wayland-0", "wayland,x11", "wayland,x11", R"(":1" or "wayland-0")", true, true},
+        {nullptr, "wayland-0", "nonsense,wayland", "nonsense,wayland", R"("wayland-0")", true, false},
+        {":0", nullptr, "x11,", "x11,", R"(":0")", true, true},  // an empty name, which SDL passes over
     };
     for (const Case& c : cases) {
+        const std::string what = std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-") + " " +
+                                 (c.requested ? c.requested : "-");
         const platform::VideoPlan plan = platform::plan_video(c.display, c.wayland, c.requested);
-        EXPECT_EQ(plan.drivers, c.drivers) << c.drivers;
-        EXPECT_EQ(plan.named, c.named) << c.drivers;
-        EXPECT_EQ(plan.requested, c.requested ? c.requested : "") << c.drivers;
-        EXPECT_EQ(plan.patient, c.patient) << c.drivers;
+        EXPECT_EQ(plan.drivers, c.drivers) << what;
+        EXPECT_EQ(plan.named, c.named) << what;
+        EXPECT_EQ(plan.requested, c.requested ? c.requested : "") << what;
+        EXPECT_EQ(plan.patient, c.patient) << what;
+        EXPECT_EQ(plan.blame_display, c.blame_display) << what;
     }
 }
 

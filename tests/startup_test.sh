@@ -5,13 +5,19 @@
 #   cannot_open       the display named is served by nothing
 #   cannot_open_both  an X11 and a Wayland display are named, neither served
 #   closed_stderr     no display, and stderr a pipe whose reader has gone
-#   requested_driver  SDL_VIDEODRIVER names a driver the display does not
-#                     serve: one SDL does not have, and Wayland beside X11
+#   requested_driver  SDL_VIDEODRIVER names a driver: one the named display
+#                     does not serve (one SDL does not have, Wayland beside
+#                     X11) is named as the cause; the named display's own is
+#                     not, and the display it would open is named instead
 #   late_display      the display's server starts half a second after the
 #                     game, on a machine with no sound device
 #   sound_device      a display and a working sound device: nothing to say
 #   no_documents      the per-user data folder cannot be made: one line says
 #                     so, and the game plays on without saving
+#   bad_arguments     a command line the game cannot take: one line says
+#                     which argument is wrong and why, then the usage
+#   good_arguments    arguments with values the game takes: it starts, in a
+#                     window of the size asked for
 # usage: startup_test.sh CASE GAME ASSETS
 set -uo pipefail
 case_name=$1 game=$2 assets=$3
@@ -43,9 +49,10 @@ free_display() {
   done
 }
 
-# Runs the game to its end (it should give up by itself) and keeps its exit status in $rc.
+# Runs the game to its end (it should give up by itself) and keeps its exit
+# status in $rc; the arguments are further variables of its environment.
 run_game() {
-  timeout 120 "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err"
+  timeout 120 env "$@" "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err"
   rc=$?
 }
 
@@ -129,14 +136,23 @@ case "$case_name" in
     ;;
 
   requested_driver)
-    # The driver asked for is the cause, and the line says so, not the display.
+    # SDL_VIDEODRIVER and the variables beside it, then the one line they give.
     n=$(free_display)
-    for driver in nonsense wayland; do
-      DISPLAY=":$n" SDL_VIDEODRIVER=$driver run_game
-      [ "$rc" -eq 1 ] || fail "$driver: exit status $rc, not 1"
-      [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$driver: more than one line"
-      grep -qE "^table_football: the video driver \"$driver\" requested by SDL_VIDEODRIVER cannot be started \(.+\)$" \
-        "$work/err" || fail "$driver: not the line that names the driver asked for"
+    driver_line='the video driver "%s" requested by SDL_VIDEODRIVER cannot be started \(.+\)'
+    cases=(
+      "SDL_VIDEODRIVER=nonsense" "$(printf "$driver_line" nonsense)"
+      "SDL_VIDEODRIVER=wayland" "$(printf "$driver_line" wayland)"
+      "SDL_VIDEODRIVER=x11" "cannot open the display \":$n\" \(.+\)"
+      # Only the display the driver opens is named, with what libwayland said.
+      "SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=tf-no-such-display"
+      "cannot open the display \"tf-no-such-display\" \(.*XDG_RUNTIME_DIR.*\)"
+    )
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+      read -ra vars <<<"${cases[i]}"
+      run_game DISPLAY=":$n" "${vars[@]}"
+      [ "$rc" -eq 1 ] || fail "${cases[i]}: exit status $rc, not 1"
+      [ "$(wc -l <"$work/err")" -eq 1 ] || fail "${cases[i]}: more than one line"
+      grep -qE "^table_football: ${cases[i + 1]}$" "$work/err" || fail "${cases[i]}: not the line ${cases[i + 1]}"
     done
     ;;
 
@@ -194,6 +210,77 @@ case "$case_name" in
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line"
     grep -qE "^table_football: no documents folder \(.+\); playing without saving$" "$work/err" ||
       fail "not the line that says there is no documents folder"
+    ;;
+
+  bad_arguments)
+    # The arguments, then the line that says what is wrong with them. No
+    # display is named: a game that took them would end with status 1.
+    seed='--seed needs a whole number from 0 to 4294967295'
+    window='--window needs WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1280x720'
+    cases=(
+      '--seed abc' "$seed, not \"abc\""
+      '--seed -1' "$seed, not \"-1\""
+      '--seed 4294967296' "$seed, not \"4294967296\""
+      '--seed 99999999999999999999' "$seed, not \"99999999999999999999\""
+      '--seed 12x' "$seed, not \"12x\""
+      '--seed " 12"' "$seed, not \" 12\""
+      '--seed ""' "$seed, not \"\""
+      '--window 1280x720 --seed' "$seed"
+      '--window abc' "$window, not \"abc\""
+      '--window 1280' "$window, not \"1280\""
+      '--window 0x720' "$window, not \"0x720\""
+      '--window 1280x0' "$window, not \"1280x0\""
+      '--window -1280x720' "$window, not \"-1280x720\""
+      '--window 1280x-720' "$window, not \"1280x-720\""
+      '--window 16385x720' "$window, not \"16385x720\""
+      '--window 4294968576x720' "$window, not \"4294968576x720\""
+      '--window 1280x720x' "$window, not \"1280x720x\""
+      '--window 1280x720abc' "$window, not \"1280x720abc\""
+      '--window x720' "$window, not \"x720\""
+      '--seed 1 --window' "$window"
+      '--documents' '--documents needs a folder'
+      '--documents ""' '--documents needs a folder, not ""'
+      '--assets' '--assets needs a folder'
+      '--store-url' '--store-url needs a URL'
+      '--colour red' 'unknown argument "--colour"'
+      'extra' 'unknown argument "extra"'
+      '--simulator --seed 5 -x' 'unknown argument "-x"'
+    )
+    usage='usage: table_football [--documents DIR] [--assets DIR] [--simulator] [--window WxH]'
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+      eval "args=(${cases[i]})"
+      timeout 120 "$game" "${args[@]}" >/dev/null 2>"$work/err"
+      rc=$?
+      [ "$rc" -eq 2 ] || fail "${cases[i]}: exit status $rc, not 2"
+      [ "$(head -n 1 "$work/err")" = "table_football: ${cases[i + 1]}" ] ||
+        fail "${cases[i]}: not the line: table_football: ${cases[i + 1]}"
+      [ "$(sed -n 2p "$work/err")" = "$usage" ] && [ "$(wc -l <"$work/err")" -eq 3 ] ||
+        fail "${cases[i]}: the line is not followed by the usage alone"
+    done
+    ;;
+
+  good_arguments)
+    # Each start's arguments, and the size of the window they ask for.
+    n=$(free_display)
+    started=$(date +%s%N)
+    start_xvfb
+    cases=(
+      "--seed 0 --window 1280x720" "1280x720"
+      "--seed 4294967295 --window 640x360 --simulator --store-url https://example.org/" "640x360"
+      "--seed 007 --window 16x9" "16x9"
+    )
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+      read -ra args <<<"${cases[i]}"
+      DISPLAY=":$n" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \
+        "$game" --assets "$assets" --documents "$work/docs" "${args[@]}" >/dev/null 2>"$work/err" &
+      game_pid=$!
+      await_window
+      [ "$window" = yes ] || fail "${cases[i]}: no window"
+      size=$(xwininfo -display ":$n" -name "Table Football" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+      close_game
+      [ "$size" = "${cases[i + 1]}" ] || fail "${cases[i]}: a window of $size, not ${cases[i + 1]}"
+      [ ! -s "$work/err" ] || fail "${cases[i]}: said something"
+    done
     ;;
 
   *)
