@@ -43,6 +43,13 @@ void write_text(const fs::path& p, const std::string& text) {
     out << text;
 }
 
+// The names of what lies in `folder`.
+std::set<std::string> entries_of(const fs::path& folder) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.insert(e.path().filename().string());
+    return out;
+}
+
 // Runs `body` in a child process; its result is the child's exit status
 // (-1 when the child did not exit by itself).
 int in_child(const std::function<int()>& body) {
@@ -150,11 +157,7 @@ protected:
     Store store{dir.path};
     fs::path file() const { return dir.path / (kMain + ".txt"); }
     Json file_json() const { return Json::parse(read_text(file())); }
-    std::set<std::string> entries() const {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir.path)) out.insert(e.path().filename().string());
-        return out;
-    }
+    std::set<std::string> entries() const { return entries_of(dir.path); }
 };
 
 
@@ -375,9 +378,7 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
         EXPECT_EQ(folder ? read_text(f / "inside") : read_text(f), folder ? "the player's" : damaged);
         EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad" / "older"), "x");
         EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-2"), "older 2");
-        std::set<std::string> found;
-        for (const auto& e : fs::directory_iterator(d.path)) found.insert(e.path().filename().string());
-        EXPECT_EQ(found, names);
+        EXPECT_EQ(entries_of(d.path), names);
         const std::string fault = folder ? "is a folder, not a file" : "is not a JSON object";
         EXPECT_EQ(logged, "error: store: " + f.string() + " " + fault + "; it will be kept aside\n"
                               "notice: cannot save " + f.string() +
@@ -665,9 +666,7 @@ TEST(StoreFolderOutOfReach, SaidOnceAndTheGamePlaysOnWithoutSaving) {
         fs::permissions(dir.path, fs::perms::owner_all);
         if (fs::is_directory(docs)) {
             fs::permissions(docs, fs::perms::owner_all);
-            std::set<std::string> names;
-            for (const auto& e : fs::directory_iterator(docs)) names.insert(e.path().filename().string());
-            EXPECT_EQ(names, std::set<std::string>{"nazwa_save.txt"});
+            EXPECT_EQ(entries_of(docs), std::set<std::string>{"nazwa_save.txt"});
         }
         fs::permissions(kept, fs::perms::owner_read);
         EXPECT_EQ(read_text(kept), kept_text);
@@ -756,10 +755,8 @@ TEST(StoreDamagedFiles, EachIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(read_text(docs.path / "nazwa_save.txt.bad-2"), damaged[1]);
     EXPECT_EQ(read_text(docs.path / "nazwa_save.txt.bad-3"), damaged[2]);
     EXPECT_EQ(Json::parse(read_text(docs.path / "nazwa_save.txt")).value("s_sound_on", -1), 0);
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(docs.path)) names.insert(e.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.bad", "nazwa_save.txt.bad-2",
-                                            "nazwa_save.txt.bad-3"}));
+    EXPECT_EQ(entries_of(docs.path), (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.bad",
+                                                            "nazwa_save.txt.bad-2", "nazwa_save.txt.bad-3"}));
 }
 
 TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {
