@@ -39,6 +39,7 @@ Headless::Headless(HeadlessOptions o) {
     a.window_w = o.window_w;
     a.window_h = o.window_h;
     a.documents = documents_;
+    a.assets = o.assets;
     a.environment = o.environment;
     a.seed = o.seed;
     a.store_url = "https://example.invalid/store";

@@ -17,6 +17,7 @@ struct HeadlessOptions {
     std::string environment = "device";
     std::uint32_t seed = 1;
     std::filesystem::path documents;  // empty: a fresh temporary folder, removed at the end
+    std::filesystem::path assets;     // empty: found as the app finds them
 };
 
 class Headless {

@@ -9,9 +9,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -42,25 +41,53 @@ constexpr std::size_t kTemporaryLetters = 6;
 // Writes `text` to a new file of its own beside `file`: a unique name,
 // created exclusively, so two instances of the game on one folder never
 // write into each other's temporary file. The text is on the disk before
-// the path of the file is returned (empty on failure, nothing left behind).
-fs::path write_temporary(const fs::path& file, const std::string& text) {
+// the path of the file is returned (empty on failure, with the reason in
+// `error`, and nothing left behind).
+fs::path write_temporary(const fs::path& file, const std::string& text, int& error) {
     std::string name = file.string() + std::string(kTemporary) + std::string(kTemporaryLetters, 'X');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return {};
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < text.size();) {
+    if (fd < 0) {
+        error = errno;
+        return {};
+    }
+    error = 0;
+    for (std::size_t done = 0; !error && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
+        if (n < 0) error = errno;
+        if (n == 0) error = EIO;
+        if (n > 0) done += static_cast<std::size_t>(n);
     }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
+    if (::fsync(fd) != 0 && !error) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (error) {
         ::unlink(name.c_str());
         return {};
     }
     return name;
+}
+
+// Moves `file` to the first free name of "<file>.bad", "<file>.bad-2", ...;
+// one kept earlier is never replaced. The name it took, or empty with the
+// reason in `why`.
+fs::path keep_aside(const fs::path& file, std::string& why) {
+    for (int n = 1; n <= Store::kKeptAsideNames; ++n) {
+        const fs::path bad = with_suffix(file, n == 1 ? ".bad" : (".bad-" + std::to_string(n)).c_str());
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, bad.c_str(), RENAME_NOREPLACE) == 0) return bad;
+        int e = errno;
+        if (e == EINVAL) {  // a file system that cannot refuse to replace: look first
+            struct stat st {};
+            if (::lstat(bad.c_str(), &st) == 0) continue;
+            if (::rename(file.c_str(), bad.c_str()) == 0) return bad;
+            e = errno;
+        }
+        if (e != EEXIST) {
+            why = std::strerror(e);
+            return {};
+        }
+    }
+    why = "every name for it is taken";
+    return {};
 }
 
 bool is_temporary_name(const std::string& name) {
@@ -92,6 +119,23 @@ std::string folder_fault(const fs::path& folder, bool saving) {
     return {};
 }
 
+// The whole of `file` into `text`; the reason when it cannot be read.
+std::error_code read_file(const fs::path& file, std::string& text) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::error_code(errno, std::generic_category());
+    char buffer[16384];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return std::error_code(error, std::generic_category());
+}
+
 // No save of ours nests anywhere near this deep. The JSON library copies and
 // writes values by recursion, so a hand-made file nested thousands deep would
 // overflow the stack at the next read or save; it reads as damaged instead.
@@ -119,11 +163,32 @@ bool Store::folder_unusable(bool saving) {
     return true;
 }
 
-// Said once a run: every later load and save would only repeat it.
+// Once until a save works again: every later load and save would only repeat it.
 void Store::say_folder_fault(const std::string& fault) {
-    if (folder_fault_said_) return;
-    folder_fault_said_ = true;
+    if (no_saves_said_) return;
+    no_saves_said_ = true;
     log_notice("the documents folder " + folder_.string() + " " + fault + "; playing without saving");
+}
+
+// Once for each spell of failed saves of a cabinet, unless the folder's line
+// has said that nothing is saved.
+void Store::say_save_failed(const std::string& cabinet, const std::string& reason) {
+    if (no_saves_said_ || !failing_.insert(cabinet).second) return;
+    log_notice("cannot save " + file_of(cabinet).string() + " (" + reason +
+               "); the game's changes are not being saved");
+}
+
+// A file there that does not load: said once while it stays so. Where the
+// folder takes files it is kept aside at the next save; else it is left be.
+bool Store::damaged(const std::string& cabinet, const std::string& what) {
+    if (!damaged_.insert(cabinet).second) return false;
+    const std::string file = file_of(cabinet).string();
+    if (folder_fault(folder_, true).empty()) {
+        log_error("store: " + file + " " + what + "; it will be kept aside");
+    } else {
+        log_notice("the save file " + file + " " + what + "; it is left as it is");
+    }
+    return false;
 }
 
 bool Store::valid_name(const std::string& cabinet) {
@@ -143,33 +208,27 @@ bool Store::load(const std::string& cabinet) {
     const fs::path file = file_of(cabinet);
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
-    if (st.type() == fs::file_type::not_found) return false;  // no file: nothing to keep
+    if (st.type() == fs::file_type::not_found) {  // no file: nothing to keep
+        damaged_.erase(cabinet);
+        return false;
+    }
     // The folder in the way is no fault of the file's: nothing to keep aside.
     if (ec && folder_unusable(false)) return false;
     // Something is there that cannot be read (a folder, no permission, an
     // I/O error): it is kept aside as a damaged file is, never overwritten.
-    auto unreadable = [&] {
-        log_error("store: cannot read " + file.string() + "; it will be kept as .bad");
-        damaged_.insert(cabinet);
-        return false;
-    };
-    if (ec || st.type() != fs::file_type::regular) return unreadable();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return unreadable();
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return unreadable();
+    if (st.type() == fs::file_type::directory) return damaged(cabinet, "is a folder, not a file");
+    if (!ec && st.type() != fs::file_type::regular) return damaged(cabinet, "is not a regular file");
+    std::string text;
+    if (!ec) ec = read_file(file, text);
+    if (ec) return damaged(cabinet, "cannot be read (" + ec.message() + ")");
     bool too_deep = false;
     const Json::parser_callback_t depth_check = [&too_deep](int depth, Json::parse_event_t, Json&) {
         if (depth > kMaxDepth) too_deep = true;
         return !too_deep;
     };
     Json parsed = Json::parse(text, depth_check, /*allow_exceptions=*/false);
-    if (too_deep || parsed.is_discarded() || !parsed.is_object()) {
-        // Kept aside before the next save, so the player's data is never lost silently.
-        log_error("store: " + file.string() + " is not a JSON object; it will be kept as .bad");
-        damaged_.insert(cabinet);
-        return false;
-    }
+    // Kept aside before the next save, so the player's data is never lost silently.
+    if (too_deep || parsed.is_discarded() || !parsed.is_object()) return damaged(cabinet, "is not a JSON object");
     held_[cabinet] = std::move(parsed);
     damaged_.erase(cabinet);
     return true;
@@ -225,30 +284,31 @@ bool Store::save(const std::string& cabinet) {
     const fs::path file = file_of(cabinet);
     const std::string text = it->second.dump(-1, ' ', false, Json::error_handler_t::replace);
     std::error_code ec;
-    const fs::path tmp = write_temporary(file, text);
+    int error = 0;
+    const fs::path tmp = write_temporary(file, text, error);
     if (tmp.empty()) {
-        if (folder_unusable(true)) return false;
-        log_error("store: cannot write a temporary file beside " + file.string());
+        say_save_failed(cabinet, std::strerror(error));
         return false;
     }
     if (damaged_.count(cabinet) && fs::exists(fs::symlink_status(file, ec))) {
-        const fs::path bad = with_suffix(file, ".bad");
-        fs::rename(file, bad, ec);  // replaces an older .bad
-        if (ec) {
-            log_error("store: cannot keep " + file.string() + " aside: " + ec.message());
+        std::string why;
+        const fs::path bad = keep_aside(file, why);
+        if (bad.empty()) {
             fs::remove(tmp, ec);
+            say_save_failed(cabinet, "it cannot be kept aside: " + why);
             return false;
         }
         log_info("store: kept the unreadable " + file.string() + " as " + bad.string());
     }
     damaged_.erase(cabinet);
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        log_error("store: cannot replace " + file.string() + ": " + ec.message());
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        say_save_failed(cabinet, std::strerror(errno));
         fs::remove(tmp, ec);
         return false;
     }
     sync_folder(folder_);
+    no_saves_said_ = false;
+    failing_.erase(cabinet);
     if (saved_) saved_(cabinet);
     return true;
 }

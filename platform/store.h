@@ -5,8 +5,9 @@
 // unique name in the same folder), flushed to the disk, renamed over the old
 // one. A file that is not a JSON object (or is nested deeper than any save
 // could be), or that is there but cannot be read, reads as a failed load and
-// is kept aside as "<cabinet>.txt.bad" before the next save replaces it; if
-// it cannot be kept aside, that save fails and leaves it be.
+// is kept aside under a name of its own before the next save replaces it; if
+// it cannot be kept aside, that save fails and leaves it be. Where the folder
+// takes no files, it is said once and left as it is.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -30,9 +31,9 @@ public:
     explicit Store(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
     // At start-up: makes the documents folder if it is missing. A folder that
-    // cannot be made, read or written is said once a run, in one line, at
-    // this or the first load or save it fails; those loads and saves then
-    // fail quietly and leave every file as it is.
+    // cannot be made, read or written is said in one line, at this or the
+    // first load it fails; the loads and saves after it then fail quietly and
+    // leave every file as it is, until a save works again.
     void open_folder();
 
     // The operations as the screens rely on them.
@@ -43,6 +44,7 @@ public:
     // False when no copy is held, or for NaN/infinity (JSON cannot write them back).
     bool set(const std::string& cabinet, const std::string& key, Json value);
     // False when no copy is held or the file cannot be written; the file then stays as it was.
+    // The first failed save of a spell is said, with its reason; one that works ends the spell.
     // An empty documents folder means saving is off: load and save give false.
     bool save(const std::string& cabinet);
 
@@ -69,6 +71,10 @@ public:
     // running in another instance could be writing.
     void remove_left_temporaries(std::chrono::seconds min_age = std::chrono::minutes(1));
 
+    // A damaged file is kept aside under the first free name of "<file>.bad",
+    // "<file>.bad-2", ... "<file>.bad-<kKeptAsideNames>"; none is ever replaced.
+    static constexpr int kKeptAsideNames = 100;
+
     // Cabinet names are plain words: letters, digits, '_' and '-'.
     static bool valid_name(const std::string& cabinet);
     std::filesystem::path file_of(const std::string& cabinet) const;
@@ -80,11 +86,14 @@ public:
 private:
     bool folder_unusable(bool saving);
     void say_folder_fault(const std::string& fault);
+    void say_save_failed(const std::string& cabinet, const std::string& reason);
+    bool damaged(const std::string& cabinet, const std::string& what);
 
     std::filesystem::path folder_;
-    bool folder_fault_said_ = false;
+    bool no_saves_said_ = false;     // the folder's line said nothing is saved, and no save has worked since
+    std::set<std::string> failing_;  // cabinets whose failed saves were said, and none has worked since
     std::map<std::string, Json> held_;
-    std::set<std::string> damaged_;  // cabinets whose file failed to parse and is not yet kept aside
+    std::set<std::string> damaged_;  // cabinets whose file does not load and is not yet kept aside (said)
     std::function<void(const std::string&)> saved_;
 };
 

@@ -43,6 +43,13 @@ void write_text(const fs::path& p, const std::string& text) {
     out << text;
 }
 
+// The names of what lies in `folder`.
+std::set<std::string> entries_of(const fs::path& folder) {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.insert(e.path().filename().string());
+    return out;
+}
+
 // Runs `body` in a child process; its result is the child's exit status
 // (-1 when the child did not exit by itself).
 int in_child(const std::function<int()>& body) {
@@ -56,7 +63,7 @@ int in_child(const std::function<int()>& body) {
 constexpr uid_t kNobody = 65534;
 
 // Root reaches into every folder, so where the tests run as root the child
-// drops to "nobody". Status 10: it could not.
+// drops to "nobody"; any other user is held back by permissions already.
 bool drop_to_nobody() {
     return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
 }
@@ -84,17 +91,73 @@ std::pair<int, std::string> in_child_told(const std::function<int(std::string& o
     return {status, told};
 }
 
+// A child's statuses for a case that cannot be made for the user running the tests.
+constexpr int kCannotDrop = 10, kOutOfReach = 11, kNotHeldBack = 12;
+
+// Why the case could not be made ("" when it was).
+std::string not_made(int status) {
+    if (status == kCannotDrop) return "root's privileges cannot be dropped here";
+    if (status == kOutOfReach) return "the temporary folder is out of an unprivileged user's reach";
+    if (status == kNotHeldBack) return "file permissions do not hold this user back";
+    return "";
+}
+
+// in_child_told in a child that permissions hold back (root drops to
+// "nobody"), once the folders in `reach` are in its reach.
+std::pair<int, std::string> unprivileged_child_told(const std::vector<fs::path>& reach,
+                                                    const std::function<int(std::string& out)>& body) {
+    return in_child_told([&](std::string& out) {
+        if (!drop_to_nobody()) return kCannotDrop;
+        for (const fs::path& p : reach) {
+            if (::access(p.c_str(), R_OK | X_OK) != 0) return kOutOfReach;
+        }
+        return body(out);
+    });
+}
+
+// A copy of the images, sounds and fonts that every user can read: the
+// checkout may lie where "nobody" cannot enter (root's home, of mode 700).
+struct ReadableAssets {
+    TempFolder dir;
+    fs::path images() const { return dir.path / "images"; }
+    ReadableAssets() {
+        const fs::path from = platform::find_assets_folder(nullptr);
+        constexpr fs::perms file = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::others_read;
+        constexpr fs::perms folder = file | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+        std::error_code ec;
+        for (const char* part : {"images", "fx", "czcionka"}) {
+            fs::copy(from / part, dir.path / part, fs::copy_options::recursive, ec);
+        }
+        for (fs::recursive_directory_iterator it(dir.path, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code e;
+            fs::permissions(it->path(), it->is_directory(e) ? folder : file, e);
+        }
+        fs::permissions(dir.path, folder, ec);
+    }
+};
+
+// Log lines from now on go to `out`, each as "<level>: <line>".
+void log_into(std::string& out) {
+    platform::set_log_sink([&out](const std::string& level, const std::string& m) { out += level + ": " + m + "\n"; });
+}
+
+// The game on `docs` with the assets above, its log lines going to `out`.
+platform::HeadlessOptions logged_game_options(const fs::path& docs, const ReadableAssets& assets, std::string& out) {
+    log_into(out);
+    platform::HeadlessOptions o;
+    o.documents = docs;
+    o.assets = assets.dir.path;
+    return o;
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     TempFolder dir;
     Store store{dir.path};
     fs::path file() const { return dir.path / (kMain + ".txt"); }
     Json file_json() const { return Json::parse(read_text(file())); }
-    std::set<std::string> entries() const {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir.path)) out.insert(e.path().filename().string());
-        return out;
-    }
+    std::set<std::string> entries() const { return entries_of(dir.path); }
 };
 
 
@@ -219,7 +282,8 @@ TEST_F(StoreTest, SaveThatCannotWriteLeavesTheFileAsItWas) {
 }
 
 // Fault mended: a file that is not a JSON object reads as a failed load and is
-// kept as "<cabinet>.txt.bad" before the next save replaces it.
+// kept aside before the next save replaces it, as "<cabinet>.txt.bad" or,
+// when an older one is there, the next free "<cabinet>.txt.bad-N".
 TEST_F(StoreTest, DamagedFileIsKeptAsideAndTheNextWriteWorks) {
     const std::vector<std::string> damaged = {"not json", "[1,2,3]", R"({"s_sound_on":0,"gole)", "", "42",
                                               R"("text")", R"({"a":NaN})", R"({"a":1} trailing)",
@@ -236,7 +300,8 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideAndTheNextWriteWorks) {
         EXPECT_EQ(read_text(d.path / "nazwa_save.txt"), text);  // a load moves nothing
 
         s.write(kMain, {{"s_music_on", 0}});
-        EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad"), text);
+        EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad"), "an older bad file");
+        EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-2"), text);
         EXPECT_EQ(Json::parse(read_text(d.path / "nazwa_save.txt")), Json({{"s_music_on", 0}}));
         EXPECT_TRUE(s.load(kMain));
     }
@@ -261,27 +326,25 @@ TEST_F(StoreTest, FileWithoutReadPermissionIsKeptAside) {
     write_text(file(), R"({"gole1":3})");
     fs::permissions(file(), fs::perms::none);
     fs::permissions(dir.path, fs::perms::all);  // the folder stays writable for that user
-    const int status = in_child([&] {
-        if (!drop_to_nobody()) return 10;
-        if (::access(dir.path.c_str(), W_OK | X_OK) != 0) return 11;
-        if (std::ifstream(file()).good()) return 12;
+    const auto [status, told] = unprivileged_child_told({dir.path}, [&](std::string&) {
+        if (::access(dir.path.c_str(), W_OK) != 0) return kOutOfReach;
+        if (std::ifstream(file()).good()) return kNotHeldBack;
         Store next_run(dir.path);
         if (next_run.load(kMain)) return 1;
         next_run.write(kMain, {{"s_music_on", 1}});
         return 0;
     });
-    if (status == 10) GTEST_SKIP() << "root's privileges cannot be dropped here";
-    if (status == 11) GTEST_SKIP() << "the temporary folder is out of an unprivileged user's reach";
-    ASSERT_NE(status, 12) << "the file can still be read";
+    if (!not_made(status).empty()) GTEST_SKIP() << not_made(status);
     ASSERT_EQ(status, 0) << "the unreadable file loaded";
     fs::permissions(dir.path / "nazwa_save.txt.bad", fs::perms::owner_read);
     EXPECT_EQ(read_text(dir.path / "nazwa_save.txt.bad"), R"({"gole1":3})");
     EXPECT_EQ(file_json(), Json({{"s_music_on", 1}}));
 }
 
-// A file that cannot be kept aside (a non-empty folder of the .bad name is in
-// the way) stops every save, by itself or through a write, and stays as it
-// was: an unreadable folder in its place and a damaged regular file alike.
+// A file that cannot be kept aside (every name it could take is in use, a
+// non-empty folder among them) stops every save, by itself or through a
+// write, and stays as it was: an unreadable folder in its place and a damaged
+// regular file alike. What is wrong is said once, and the failed saves once.
 TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
     for (const bool folder : {true, false}) {
         SCOPED_TRACE(folder ? "a folder in the file's place" : "a damaged file");
@@ -294,19 +357,33 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
         } else {
             write_text(f, damaged);
         }
-        fs::create_directory(d.path / "nazwa_save.txt.bad");  // an older one, which nothing can replace
+        std::set<std::string> names = {"nazwa_save.txt", "nazwa_save.txt.bad"};
+        fs::create_directory(d.path / "nazwa_save.txt.bad");  // older ones, which nothing may replace
         write_text(d.path / "nazwa_save.txt.bad" / "older", "x");
+        for (int n = 2; n <= Store::kKeptAsideNames; ++n) {
+            const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
+            names.insert(older);
+            write_text(d.path / older, "older " + std::to_string(n));
+        }
+        std::string logged;
+        log_into(logged);
         Store s(d.path);
         EXPECT_FALSE(s.load(kMain));
         EXPECT_TRUE(s.create(kMain));
         EXPECT_TRUE(s.set(kMain, "s_music_on", 0));
         EXPECT_FALSE(s.save(kMain));
         s.write(kMain, {{"s_music_on", 1}});
+        s.write(kMain, {{"s_music_on", 0}});
+        platform::set_log_sink({});
         EXPECT_EQ(folder ? read_text(f / "inside") : read_text(f), folder ? "the player's" : damaged);
         EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad" / "older"), "x");
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(d.path)) names.insert(e.path().filename().string());
-        EXPECT_EQ(names, (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.bad"}));
+        EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-2"), "older 2");
+        EXPECT_EQ(entries_of(d.path), names);
+        const std::string fault = folder ? "is a folder, not a file" : "is not a JSON object";
+        EXPECT_EQ(logged, "error: store: " + f.string() + " " + fault + "; it will be kept aside\n"
+                              "notice: cannot save " + f.string() +
+                              " (it cannot be kept aside: every name for it is taken); the game's changes are not "
+                              "being saved\n");
     }
 }
 
@@ -484,49 +561,72 @@ TEST(StoreLeftTemporaries, GoAtStartUpAndNothingElseDoes) {
 // save file ("it will be kept as .bad", though nothing was), and every save
 // said it could not write. The game says once what is wrong with the folder
 // and that it plays without saving, then plays on from the menus into a
-// match and out, and leaves every file as it found it.
+// match and out, and leaves every file as it found it. A save file there that
+// cannot be read is said once too, as left as it is: nothing can be kept aside.
 TEST(StoreFolderOutOfReach, SaidOnceAndTheGamePlaysOnWithoutSaving) {
     const std::string settings = R"({"s_sound_on":0,"s_music_on":0})";
+    const std::string damaged = R"({"s_sound_on":0,"s_mu)";
+    constexpr fs::perms read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    constexpr fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    enum class Place { folder, file, under_file };  // where the folder's path leads
+    enum class Saved { settings, damaged, unreadable, folder };  // what lies at the save file's path
     struct Case {
         const char* what;
-        fs::perms perms;   // of the folder, when it is one
-        bool as_file;      // the folder's path is a regular file
-        bool under_file;   // the folder's parent is a regular file
+        Place place;
+        fs::perms perms;  // of the folder, when it is one
+        Saved saved;
         const char* fault;
+        const char* file_fault;  // the save file's, when one is said
         bool settings_read;
     } cases[] = {
-        {"cannot be read", fs::perms::none, false, false, "cannot be read (Permission denied)", false},
-        {"read-only", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                          fs::perms::others_exec,
-         false, false, "cannot be written (Permission denied)", true},
-        {"a file", fs::perms::none, true, false, "is a file, not a folder", false},
-        {"under a file", fs::perms::none, false, true, "cannot be made (Not a directory)", false},
+        {"cannot be read", Place::folder, fs::perms::none, Saved::settings, "cannot be read (Permission denied)",
+         nullptr, false},
+        {"read-only", Place::folder, read_only, Saved::settings, "cannot be written (Permission denied)", nullptr,
+         true},
+        {"a file", Place::file, {}, Saved::settings, "is a file, not a folder", nullptr, false},
+        {"under a file", Place::under_file, {}, Saved::settings, "cannot be made (Not a directory)", nullptr, false},
+        {"read-only, the save file damaged", Place::folder, read_only, Saved::damaged,
+         "cannot be written (Permission denied)", "is not a JSON object", false},
+        {"read-only, the save file unreadable", Place::folder, read_only, Saved::unreadable,
+         "cannot be written (Permission denied)", "cannot be read (Permission denied)", false},
+        {"read-only, a folder in the save file's place", Place::folder, read_only, Saved::folder,
+         "cannot be written (Permission denied)", "is a folder, not a file", false},
     };
+    const ReadableAssets assets;
+    std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder dir;
         fs::permissions(dir.path, fs::perms::all);  // in reach of the unprivileged child
         fs::path docs = dir.path / "docs";
         fs::path kept = docs / "nazwa_save.txt";  // the one file there, which must stay as it is
-        if (c.as_file) {
+        if (c.place == Place::file) {
             kept = docs;
-        } else if (c.under_file) {
+        } else if (c.place == Place::under_file) {
             kept = dir.path / "plain";
             docs = kept / "docs";
         } else {
             fs::create_directory(docs);
         }
-        write_text(kept, c.as_file || c.under_file ? "the player's" : settings);
-        if (!c.as_file && !c.under_file) fs::permissions(docs, c.perms);
+        const fs::path save_file = docs / "nazwa_save.txt";
+        std::string kept_text = c.place == Place::folder ? settings : "the player's";
+        if (c.saved == Saved::damaged) kept_text = damaged;
+        if (c.saved == Saved::folder) {
+            fs::create_directory(kept);
+            kept /= "inside";
+        }
+        write_text(kept, kept_text);
+        fs::permissions(kept, c.saved == Saved::unreadable ? fs::perms::none : read_only & ~exec);
+        if (c.place == Place::folder) fs::permissions(docs, c.perms);
 
-        const auto [status, told] = in_child_told([&](std::string& out) {
-            if (!drop_to_nobody()) return 10;
-            platform::set_log_sink([&](const std::string& level, const std::string& m) {
-                out += level + ": " + m + "\n";
-            });
-            platform::HeadlessOptions o;
-            o.documents = docs;
-            Game g(o);
+        const auto [status, told] = unprivileged_child_told({dir.path, assets.images()}, [&](std::string& out) {
+            const bool read_only_made = c.perms != read_only || ::access(docs.c_str(), W_OK) != 0;
+            const bool unreadable_made = c.saved != Saved::unreadable || ::access(kept.c_str(), R_OK) != 0;
+            const bool shut_made = c.place != Place::folder || c.perms != fs::perms::none ||
+                                   ::access(docs.c_str(), X_OK) != 0;
+            if (!read_only_made || !unreadable_made || !shut_made) return kNotHeldBack;
+            Game g(logged_game_options(docs, assets, out));
             platform::Headless& h = g.h;
             g.start_menu();
             out += std::string("settings ") + (h.button("sound_off") ? "read" : "fresh") + "\n";
@@ -549,22 +649,114 @@ TEST(StoreFolderOutOfReach, SaidOnceAndTheGamePlaysOnWithoutSaving) {
             h.exit();
             return 0;
         });
-        if (status == 10) GTEST_SKIP() << "root's privileges cannot be dropped here";
-        ASSERT_EQ(status, 0) << told;
-        EXPECT_EQ(told, "notice: the documents folder " + docs.string() + " " + c.fault +
-                            "; playing without saving\n"
-                            "settings " + (c.settings_read ? "read" : "fresh") + "\n"
-                            "on scenes.game\n"
-                            "on scenes.pause\n");
+        if (!not_made(status).empty()) {
+            skipped += std::string(skipped.empty() ? "" : "; ") + c.what + ": " + not_made(status);
+        } else {
+            ASSERT_EQ(status, 0) << told;
+            const std::string file_line =
+                c.file_fault ? "notice: the save file " + save_file.string() + " " + c.file_fault +
+                                   "; it is left as it is\n"
+                             : "";
+            EXPECT_EQ(told, "notice: the documents folder " + docs.string() + " " + c.fault +
+                                "; playing without saving\n" + file_line +
+                                "settings " + (c.settings_read ? "read" : "fresh") + "\n"
+                                "on scenes.game\n"
+                                "on scenes.pause\n");
+        }
         fs::permissions(dir.path, fs::perms::owner_all);
         if (fs::is_directory(docs)) {
             fs::permissions(docs, fs::perms::owner_all);
-            std::set<std::string> names;
-            for (const auto& e : fs::directory_iterator(docs)) names.insert(e.path().filename().string());
-            EXPECT_EQ(names, std::set<std::string>{"nazwa_save.txt"});
+            EXPECT_EQ(entries_of(docs), std::set<std::string>{"nazwa_save.txt"});
         }
-        EXPECT_EQ(read_text(kept), c.as_file || c.under_file ? "the player's" : settings);
+        fs::permissions(kept, fs::perms::owner_read);
+        EXPECT_EQ(read_text(kept), kept_text);
     }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// A save that fails while the game runs (a full disk, here a file-size limit;
+// a folder that stops taking files) is said once for each spell of failures,
+// with its reason, and said again when saves worked in between.
+TEST(StoreSaveFails, SaidOncePerSpellWithItsReason) {
+    struct Case {
+        const char* what;
+        const char* reason;
+        // Makes saves in `docs` fail or work again; false when that cannot be made.
+        bool (*make)(const fs::path& docs, bool failing);
+    } cases[] = {
+        {"a full disk", "File too large",
+         [](const fs::path&, bool failing) {
+             rlimit r{};
+             if (::getrlimit(RLIMIT_FSIZE, &r) != 0) return false;
+             r.rlim_cur = failing ? 0 : r.rlim_max;
+             return ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+         }},
+        {"a folder that stops taking files", "Permission denied",
+         [](const fs::path& docs, bool failing) {
+             return ::chmod(docs.c_str(), failing ? 0555 : 0755) == 0 && (::access(docs.c_str(), W_OK) != 0) == failing;
+         }},
+    };
+    const ReadableAssets assets;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        fs::permissions(dir.path, fs::perms::all);  // in reach of the unprivileged child
+        const fs::path docs = dir.path / "docs";
+        const auto [status, told] = unprivileged_child_told({dir.path, assets.images()}, [&](std::string& out) {
+            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of killing
+            fs::create_directory(docs);     // the child's own, so that it can take its rights away
+            Game g(logged_game_options(docs, assets, out));
+            g.start_menu();
+            auto toggle_sound = [&](int times) {
+                for (int i = 0; i < times; ++i) {
+                    if (!g.h.press("sound_on")) g.h.press("sound_off");
+                }
+                const Json saved = g.save();
+                out += "file " + (saved.is_object() ? saved.value("s_sound_on", Json()).dump() : "none") + "\n";
+            };
+            toggle_sound(1);
+            for (const bool failing : {true, false, true}) {
+                if (!c.make(docs, failing)) return kNotHeldBack;
+                out += failing ? "-- failing\n" : "-- working\n";
+                toggle_sound(failing ? 2 : 1);
+            }
+            c.make(docs, false);
+            return 0;
+        });
+        std::error_code ec;
+        fs::permissions(docs, fs::perms::owner_all, ec);
+        if (!not_made(status).empty()) GTEST_SKIP() << not_made(status);
+        ASSERT_EQ(status, 0) << told;
+        const std::string said = "notice: cannot save " + (docs / "nazwa_save.txt").string() + " (" + c.reason +
+                                 "); the game's changes are not being saved\n";
+        EXPECT_EQ(told, "file 0\n"
+                        "-- failing\n" + said + "file 0\n"
+                        "-- working\n"
+                        "file 1\n"
+                        "-- failing\n" + said + "file 1\n");
+    }
+}
+
+// Each damaged save file found at a launch is kept aside by the first save
+// from the screens under a name of its own: a later one never replaces it.
+TEST(StoreDamagedFiles, EachIsKeptUnderANameOfItsOwn) {
+    TempFolder docs;
+    const std::vector<std::string> damaged = {R"({"s_sound_on":0,"gole)", "[1,2,3]", "not json"};
+    for (const std::string& text : damaged) {
+        write_text(docs.path / "nazwa_save.txt", text);
+        platform::HeadlessOptions o;
+        o.documents = docs.path;
+        Game g(o);
+        g.start_menu();
+        ASSERT_TRUE(g.h.press("sound_on"));  // the damaged file read as no settings: sound on
+        g.h.exit();
+    }
+    EXPECT_EQ(read_text(docs.path / "nazwa_save.txt.bad"), damaged[0]);
+    EXPECT_EQ(read_text(docs.path / "nazwa_save.txt.bad-2"), damaged[1]);
+    EXPECT_EQ(read_text(docs.path / "nazwa_save.txt.bad-3"), damaged[2]);
+    EXPECT_EQ(Json::parse(read_text(docs.path / "nazwa_save.txt")).value("s_sound_on", -1), 0);
+    EXPECT_EQ(entries_of(docs.path), (std::set<std::string>{"nazwa_save.txt", "nazwa_save.txt.bad",
+                                                            "nazwa_save.txt.bad-2", "nazwa_save.txt.bad-3"}));
 }
 
 TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {
