@@ -578,7 +578,8 @@ Outcome outcome_of(match::Match& m) {
     Outcome o;
     for (int side = 1; side <= 2; ++side)
         for (int i = 1; i <= 11; ++i)
-            if (m.holds(side)[i] == 1) o.holders += (o.holders.empty() ? "" : " ") + std::to_string(side) + ":" + std::to_string(i);
+            if (m.holds(side)[i] == 1)
+                o.holders += (o.holders.empty() ? "" : " ") + std::to_string(side) + ":" + std::to_string(i);
     o.message = m.hud.message->visible ? m.hud.message_text->text() : "";
     o.kicks = m.z.ile_krokow;
     o.ended = m.ended();
@@ -650,8 +651,8 @@ TEST_P(StoppedInAWait, GoesOnAsPlayedThrough) {
             const Outcome o = outcome_of(*m);
             if (!played) {
                 Outcome expected = c.played;
-                if (expected.holders == "2:*" && o.holders.rfind("2:", 0) == 0 && o.holders.find(' ') == std::string::npos)
-                    expected.holders = o.holders;
+                const bool one_of_team_2 = o.holders.rfind("2:", 0) == 0 && o.holders.find(' ') == std::string::npos;
+                if (expected.holders == "2:*" && one_of_team_2) expected.holders = o.holders;
                 EXPECT_EQ(o, expected);
                 played = o;
             } else {
