@@ -207,6 +207,7 @@ public:
 
 private:
     void touch(int side, int i);
+    bool goal_line_barred() const;
     void try_catch(int side, int i);
     void restart_with_taker(int side, int player);
     void give_to_nearest(int side);

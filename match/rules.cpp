@@ -87,6 +87,13 @@ void Match::goal(int conceding_side) {
     z.jestgol = 1;
 }
 
+// A goal or a throw-in owed bars the goal lines until its restart is taken:
+// a kick command in its wait clears `jestgol` or `aut`, but the ball that
+// goes on behind the goal or out near a corner is still the same stop.
+bool Match::goal_line_barred() const {
+    return z.jestgol != 0 || z.aut != 0 || z.czeka_rozpoczecie != 0 || z.czeka_wrzut != 0;
+}
+
 void Match::on_boundary_collision(int numer) {
     switch (numer) {
         case 1:
@@ -94,7 +101,7 @@ void Match::on_boundary_collision(int numer) {
             goal(numer);
             break;
         case 3:
-            if (z.jestgol != 0 || z.aut != 0) break;
+            if (goal_line_barred()) break;
             play_whistle();
             z.rog = z.linialewa = 1;
             if (team1_touched_last(z.ostatni_dot))
@@ -103,7 +110,7 @@ void Match::on_boundary_collision(int numer) {
                 later(500, [this] { goal_kick_team1(); }, TimerUse::Restart);
             break;
         case 4:
-            if (z.jestgol != 0 || z.aut != 0) break;
+            if (goal_line_barred()) break;
             play_whistle();
             z.rog = z.liniaprawa = 1;
             if (z.ostatni_dot > 12)

@@ -230,28 +230,33 @@ void Match::replay_pending_catches() {
     }
 }
 
+// In the order play takes them: a kick-off 100 ms after its goal, then a
+// goal line's restart, then a throw-in (one owed bars the goal lines, so
+// where both are owed the goal line was crossed first). A goal line gives a
+// corner or a goal kick by the last touch at its crossing, which is the
+// saved one: the kick-off replayed before it must not decide it.
 void Match::replay_pending_restarts() {
+    const bool team1_last = z.ostatni_dot >= 1 && z.ostatni_dot <= 11;
+    const bool team2_last = z.ostatni_dot > 12;
     if (z.czeka_rozpoczecie != 0) {
         kick_off(z.czeka_rozpoczecie);
         if (ended_) return;
     }
-    if (z.czeka_wrzut == 1) {
-        throw_in();
-        if (ended_) return;
-    }
     if (z.linialewa == 1) {
-        if (z.ostatni_dot >= 1 && z.ostatni_dot <= 11)
+        if (team1_last)
             corner_team2();
         else
             goal_kick_team1();
         if (ended_) return;
     }
     if (z.liniaprawa == 1) {
-        if (z.ostatni_dot > 12)
+        if (team2_last)
             corner_team1();
         else
             goal_kick_team2();
+        if (ended_) return;
     }
+    if (z.czeka_wrzut == 1) throw_in();
 }
 
 }  // namespace match

@@ -4,7 +4,9 @@
 // between, and started again on that folder: either the result was already
 // taken, or the way back into the match ends it at once with the same score;
 // and once taken, the next match starts new.
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -559,9 +561,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, LastKickInFlight, ::testing::ValuesIn(kModes),
 
 // ---- a restart or catch still owed when the match is stopped ----
 
-// Where a stop of play still owed led: who holds, the kicks, the end.
+// Where a stop of play still owed led: who holds, where the ball lies, the
+// kicks, the end.
 struct Outcome {
     std::string holders;  // "2:4" for team 2's player 4, "" for nobody
+    std::string ball_on;  // the player on whose spot the ball lies, "" for none
     std::string message;
     int kicks = 0;
     bool ended = false;
@@ -570,16 +574,22 @@ struct Outcome {
 };
 
 std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-    return os << "holders \"" << o.holders << "\", message \"" << o.message << "\", " << o.kicks << " kicks, "
-              << (o.ended ? "ended " : "playing ") << str(o.score);
+    return os << "holders \"" << o.holders << "\", the ball on \"" << o.ball_on << "\", message \"" << o.message
+              << "\", " << o.kicks << " kicks, " << (o.ended ? "ended " : "playing ") << str(o.score);
 }
 
 Outcome outcome_of(match::Match& m) {
     Outcome o;
-    for (int side = 1; side <= 2; ++side)
-        for (int i = 1; i <= 11; ++i)
-            if (m.holds(side)[i] == 1)
-                o.holders += (o.holders.empty() ? "" : " ") + std::to_string(side) + ":" + std::to_string(i);
+    for (int side = 1; side <= 2; ++side) {
+        const match::SideLists l = m.lists(side);
+        for (int i = 1; i <= 11; ++i) {
+            const std::string who = std::to_string(side) + ":" + std::to_string(i);
+            if (m.holds(side)[i] == 1) o.holders += (o.holders.empty() ? "" : " ") + who;
+            const double spot_x = l.home_x[i] + (side == 1 ? 45 : -45);
+            if (m.ball && std::abs(m.ball->x - spot_x) < 1e-6 && std::abs(m.ball->y - l.home_y[i]) < 1e-6) o.ball_on = who;
+        }
+    }
+    if (m.ended()) o.ball_on.clear();  // the result screen may have taken the ball away
     o.message = m.hud.message->visible ? m.hud.message_text->text() : "";
     o.kicks = m.z.ile_krokow;
     o.ended = m.ended();
@@ -587,14 +597,36 @@ Outcome outcome_of(match::Match& m) {
     return o;
 }
 
+// Somebody holds and nothing is owed any more: no catch check, and no
+// restart by its mark or its timer.
+bool settled(match::Match& m) {
+    if (m.ended()) return true;
+    const Outcome o = outcome_of(m);
+    return !o.holders.empty() && m.z.czeka_chwyt.empty() && m.z.czeka_wrzut == 0 && m.z.linialewa == 0 &&
+           m.z.liniaprawa == 0 && m.z.czeka_rozpoczecie == 0 && m.timers.pending(match::TimerUse::Restart) == 0 &&
+           m.timers.pending(match::TimerUse::Catch) == 0;
+}
+
+// When a case stops its match.
+using StopAt = std::function<bool(const match::Match&, double ms)>;
+StopAt at_ms(double when) {
+    return [when](const match::Match&, double ms) { return ms >= when; };
+}
+StopAt when_owed(std::size_t catches, bool restart) {
+    return [catches, restart](const match::Match& m, double) {
+        const bool restart_owed = m.z.czeka_wrzut || m.z.linialewa || m.z.liniaprawa || m.z.czeka_rozpoczecie;
+        return m.z.czeka_chwyt.size() == catches && restart_owed == restart;
+    };
+}
+
 struct StoppedInAWait : ::testing::TestWithParam<Mode> {};
 
-// Team 1's player 9 touched the ball last and nobody holds it. A throw-in
-// waits its 500 ms (a kick button pressed meanwhile, with nobody to kick), a
-// catch check its 50 ms, or the last kick's ball rolls straight down onto
+// Nobody holds the ball. A throw-in or a goal line's restart waits its
+// 500 ms (a kick button pressed meanwhile, with nobody to kick), one or two
+// catch checks their 50 ms, or the last kick's ball rolls straight down onto
 // team 2's goalkeeper; the match is stopped in that wait and brought back.
-// It must go on as it does played through: the same player holds, the same
-// kicks are left, and it ends, or not, alike.
+// It must go on as it does played through: the same players hold, the ball
+// lies on the same spot, the same kicks are left, and it ends, or not, alike.
 TEST_P(StoppedInAWait, GoesOnAsPlayedThrough) {
     const Mode& mode = GetParam();
     const bool knockout = mode.stage >= 4;
@@ -604,18 +636,59 @@ TEST_P(StoppedInAWait, GoesOnAsPlayedThrough) {
         const char* what;
         int kicks;
         double x, y, vx, vy;  // the ball as the match is continued
-        double press_ms;      // when team 1's upper kick button is pressed (<0: never)
-        double stop_ms;       // when the match is stopped (<0: at team 2's goalkeeper's touch)
-        Outcome played;       // as the match goes on played through; holders "2:*" for any of team 2
+        int last_touch;
+        double press_ms;      // when team 1's upper kick button is pressed, in a wait (<0: never)
+        StopAt stop;
+        Outcome played;  // as the match goes on played through; holders "2:*" for any one of team 2
+        // Where the ball and players are put once the match has arrived, for
+        // a moment too short to reach from the continue.
+        std::function<void(match::Match&)> place = {};
     } cases[] = {
-        {"a throw-in", 5, 1120, 90, 0, -60, 400, 500, {"2:*", "Throw-in", 5, false, {1, 1}}},
-        {"a throw-in after the last kick", 0, 1120, 90, 0, -60, 400, 500,
-         knockout ? Outcome{"2:*", "Throw-in", 1, false, {1, 1}} : Outcome{"", "", 0, true, {1, 1}}},
-        {"a throw-in near the corner", 5, 1300, 140, 300, -300, 400, 500, {"2:4", "Throw-in", 5, false, {1, 1}}},
-        {"a catch by the goalkeeper", 0, 1250, 420, 50, 0, -1, -1,
-         {"2:1", "", knockout ? 1 : 0, !knockout, {1, 1}}},
-        {"a roll straight down to the goalkeeper", 0, 1322, 150, 0, 80, -1, 500,
-         {"2:1", "", knockout ? 1 : 0, !knockout, {1, 1}}},
+        {"a throw-in", 5, 1120, 90, 0, -60, 9, 400, at_ms(500),
+         {"2:*", "2:*", "Throw-in", 5, false, {1, 1}}},
+        {"a throw-in after the last kick", 0, 1120, 90, 0, -60, 9, 400, at_ms(500),
+         knockout ? Outcome{"2:*", "2:*", "Throw-in", 1, false, {1, 1}} : Outcome{"", "", "", 0, true, {1, 1}}},
+        {"a throw-in near the corner", 5, 1300, 140, 300, -300, 9, 400, at_ms(500),
+         {"2:4", "2:4", "Throw-in", 5, false, {1, 1}}},
+        // Out over the touch line, then over the goal line after the press:
+        // the one crossing gives the throw-in alone.
+        {"a throw-in, then the goal line", 5, 1340, 80, 120, -20, 9, 300, at_ms(400),
+         {"2:4", "2:4", "Throw-in", 5, false, {1, 1}}},
+        // Over the goal line, then, after the press, the touch line: the
+        // corner its last touch gives, then the throw-in.
+        {"the goal line, then a throw-in", 5, 1340, 125, 120, -100, 29, 350, at_ms(500),
+         {"1:11 2:2", "2:2", "Throw-in", 5, false, {1, 1}}},
+        {"a catch by the goalkeeper", 0, 1250, 420, 50, 0, 9, -1,
+         [](const match::Match& m, double) { return m.z.ostatni_dot == 21; },
+         {"2:1", knockout ? "2:1" : "", "", knockout ? 1 : 0, !knockout, {1, 1}}},
+        // A pass met by team 1's goalkeeper's swing, then over the goal line
+        // beside the post: his catch, then the corner it gives team 2.
+        {"a catch, then a corner", 5, 700, 150, 0, 0, 29, -1, when_owed(1, true),
+         {"1:1 2:11", "2:11", "Corner", 5, false, {1, 1}},
+         [](match::Match& m) {
+             m.z.podanie = 1;
+             m.pilkarz_1[1]->y = 285;
+             m.ball->body()->set_position(62, 280);
+             m.ball->body()->set_velocity(-600, 0);
+         }},
+        // A pass met by team 1's player 4, then on by his neighbour 5 within
+        // the 50 ms: both catch, and the ball lies on the spot of 5.
+        {"two catches", 5, 700, 150, 0, 0, 29, -1, when_owed(2, false), {"1:4 1:5", "1:5", "", 5, false, {1, 1}},
+         [](match::Match& m) {
+             m.z.podanie = 1;
+             const match::SideLists l = m.lists(1);
+             // The two 100 apart, the upper near the bottom of his swing.
+             const int upper = l.home_y[4] < l.home_y[5] ? 4 : 5, lower = 9 - upper;
+             const double dx = l.home_x[4] - l.home_x[5];
+             m.pilkarz_1[upper]->y = l.home_y[upper] + l.swing_range[upper] - 10;
+             m.pilkarz_1[lower]->y = m.pilkarz_1[upper]->y + std::sqrt(100 * 100 - dx * dx);
+             const double x4 = l.home_x[4], y4 = m.pilkarz_1[4]->y;
+             const double ux = (l.home_x[5] - x4) / 100, uy = (m.pilkarz_1[5]->y - y4) / 100;
+             m.ball->body()->set_position(x4 + 35 * ux, y4 + 35 * uy);
+             m.ball->body()->set_velocity(900 * ux, 900 * uy);
+         }},
+        {"a roll straight down to the goalkeeper", 0, 1322, 150, 0, 80, 9, -1, at_ms(500),
+         {"2:1", knockout ? "2:1" : "", "", knockout ? 1 : 0, !knockout, {1, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -623,19 +696,23 @@ TEST_P(StoppedInAWait, GoesOnAsPlayedThrough) {
         for (Stop stop : {Stop::None, Stop::SuspendAndResume, Stop::CloseAndContinue, Stop::BackKeyAndResume}) {
             SCOPED_TRACE(name_of(stop));
             GameRun r(paused->path, mode);
-            set_paused_match(r, {1, 1}, c.kicks, 0, c.x, c.y, c.vx, c.vy, 9);
+            set_paused_match(r, {1, 1}, c.kicks, 0, c.x, c.y, c.vx, c.vy, c.last_touch);
             ASSERT_EQ(r.continue_match(), full(mode.match));
             match::Match* m = r.match();
             ASSERT_NE(m, nullptr);
+            if (c.place) {
+                r.settle_until(mode.match);
+                c.place(*m);
+            }
             const double t0 = r.h().app().now_ms();
             auto t = [&] { return r.h().app().now_ms() - t0; };
-            for (bool pressed = false; c.stop_ms >= 0 ? t() < c.stop_ms : m->z.ostatni_dot != 21; r.h().frames(1)) {
+            for (bool pressed = false; !c.stop(*m, t()); r.h().frames(1)) {
                 ASSERT_LT(t(), 3000) << "never came to the moment of the stop";
                 ASSERT_FALSE(m->ended());
                 if (!pressed && c.press_ms >= 0 && t() >= c.press_ms) {
-                    ASSERT_EQ(m->z.aut, 1) << "no throw-in waits";
+                    ASSERT_EQ(m->z.aut + m->z.rog, 1) << "no restart waits";
                     ASSERT_TRUE(r.h().press("buttonLG_wcisniety"));
-                    ASSERT_EQ(m->z.aut, 0) << "the press was no kick command";
+                    ASSERT_EQ(m->z.aut + m->z.rog, 0) << "the press was no kick command";
                     pressed = true;
                 }
             }
@@ -644,15 +721,13 @@ TEST_P(StoppedInAWait, GoesOnAsPlayedThrough) {
             GameRun* on = stop_and_bring_back(r, stop, relaunched);
             m = on->match();
             ASSERT_NE(m, nullptr) << on->scene();
-            // Until somebody holds the ball or the match has ended.
-            for (double waited = 0; !m->ended() && outcome_of(*m).holders.empty() && waited < 3000;
-                 waited += on->h().app().frame_ms())
+            for (double waited = 0; !settled(*m) && waited < 3000; waited += on->h().app().frame_ms())
                 on->h().frames(1);
             const Outcome o = outcome_of(*m);
             if (!played) {
                 Outcome expected = c.played;
                 const bool one_of_team_2 = o.holders.rfind("2:", 0) == 0 && o.holders.find(' ') == std::string::npos;
-                if (expected.holders == "2:*" && one_of_team_2) expected.holders = o.holders;
+                if (expected.holders == "2:*" && one_of_team_2) expected.holders = expected.ball_on = o.holders;
                 EXPECT_EQ(o, expected);
                 played = o;
             } else {

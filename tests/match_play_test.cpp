@@ -380,20 +380,35 @@ TEST_F(MatchTest, KickButtonsShowEachSidesImagesAtItsCorners) {
 }
 
 // A ball into either goal mouth: one goal, the whistle and cheer, the message,
-// and one kick-off 100 ms later by the side that conceded.
+// and one kick-off 100 ms later by the side that conceded. The goal line
+// behind the goal starts nothing, also when a kick button was pressed (with
+// nobody to kick) before the ball got there.
 TEST_F(MatchTest, BallIntoEachGoalMouthGivesOneGoalAndOneKickOff) {
     struct Case {
         bool left;
         double speed, vy;
-    } cases[] = {{true, 200, 0}, {false, 200, 0}, {true, 300, 70}, {false, 300, -70}};
+        bool press;  // between the goal and the line behind it
+    } cases[] = {{true, 200, 0, false},  {false, 200, 0, false}, {true, 300, 70, false},
+                 {false, 300, -70, false}, {true, 200, 0, true},   {false, 200, 0, true}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left ? "left" : "right") + (c.press ? ", a press in the wait" : ""));
         match::Match& g = start();
         freeze();
         h.audio().clear_calls();
         const double y = g.z._H / 2 + 21 - c.vy / 10;
         ball_to(c.left ? 57 : g.z._W - 57, y, c.left ? -c.speed : c.speed, c.vy);
-        h.frames(2);
-        EXPECT_EQ(g.z.jestgol, 1);
+        if (c.press) {
+            h.frames(1);
+            ASSERT_EQ(g.z.jestgol, 1);
+            ASSERT_EQ(g.z.linialewa + g.z.liniaprawa, 0) << "the ball is already behind the line";
+            ASSERT_TRUE(h.press("buttonLG_wcisniety"));
+            ASSERT_EQ(g.z.jestgol, 0);
+            h.frames(1);
+            ASSERT_LT(c.left ? g.ball->x : g.z._W - g.ball->x, 45) << "the ball never met the line";
+        } else {
+            h.frames(2);
+            EXPECT_EQ(g.z.jestgol, 1);
+        }
         EXPECT_EQ(message(), "GOALL!!!!!");
         EXPECT_FALSE(g.hud.kick_counter->visible);
         EXPECT_EQ(c.left ? g.z.gol2 : g.z.gol1, 1);

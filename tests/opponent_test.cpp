@@ -401,12 +401,16 @@ TEST_F(OpponentTest, RestoreStartsOneTurnAtMost) {
         {"two holders", {{"s_czymag2_3S2", 1}, {"s_czymag2_8S2", 1}, {"pilkaVxS2", 0}, {"pilkaVyS2", 0}}, 1},
         {"corner for 2", {{"s_rogS2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 4}}, 1},
         {"goal kick for 2", {{"s_rogS2", 1}, {"s_lprawaS2", 1}, {"s_ostatni_dotS2", 4}}, 1},
-        {"throw-in to 2, then a corner for 1",
+        // A goal line crossed first, then a touch line: its restart, then the throw-in.
+        {"corner for 2, then a throw-in to 1",
+         {{"s_autS2", 1}, {"s_ostatni_dotS2", 4}, {"s_lewaS2", 1}, {"pilkaXS2", 700}, {"pilkaYS2", 90}},
+         1},
+        {"goal kick for 2, then a throw-in to 1",
          {{"s_autS2", 1}, {"s_ostatni_dotS2", 4}, {"s_lprawaS2", 1}, {"pilkaXS2", 700}, {"pilkaYS2", 90}},
          1},
-        // The turn waits for the replay's end: the goal kick takes the throw-in's ball away again.
-        {"throw-in to 2, then a goal kick for 1",
-         {{"s_autS2", 1}, {"s_ostatni_dotS2", 4}, {"s_lewaS2", 1}, {"pilkaXS2", 700}, {"pilkaYS2", 90}},
+        // The turn waits for the replay's end: the goal kick takes the kick-off's ball away again.
+        {"kick-off for 2, then a goal kick for 1",
+         {{"s_jestgolS2", 1}, {"s_rozpoczecieS2", 2}, {"s_ostatni_dotS2", 25}, {"s_lewaS2", 1}},
          0},
         {"goal kick for 1 clears 2's hold", {{"s_czymag2_8S2", 1}, {"s_lewaS2", 1}, {"s_ostatni_dotS2", 25}}, 0},
         {"no saved match", {{"s_czymag2_8S2", 1}, {"s_odnowaS2", 1}}, 0},
