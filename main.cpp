@@ -5,23 +5,20 @@
 //   --window WxH      window size in pixels (default 1422x800)
 //   --store-url URL   the app's page opened by the rate icon
 //   --seed N          seeds every draw with N in place of the clock's seconds
-#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "command_line.h"
 #include "config.h"
 #include "entry.h"
 #include "platform/app.h"
 #include "platform/log.h"
 
 namespace {
-
-constexpr int kLargestWindow = 16384;  // SDL refuses a wider or taller window
 
 void print_usage() {
     std::fprintf(stderr,
@@ -36,23 +33,6 @@ int bad_command_line(const std::string& why) {
     return 2;
 }
 
-// In digits alone, from `lo` to `hi`: strtoul would take " 5", "5x" and "-1" (as 4294967295).
-template <class T>
-bool whole_number(std::string_view text, T lo, T hi, T& out) {
-    T n{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, n);
-    if (error != std::errc{} || stop != end || n < lo || n > hi) return false;
-    out = n;
-    return true;
-}
-
-bool window_size(std::string_view text, int& w, int& h) {
-    const std::size_t x = text.find('x');
-    return x != std::string_view::npos && whole_number(text.substr(0, x), 1, kLargestWindow, w) &&
-           whole_number(text.substr(x + 1), 1, kLargestWindow, h);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,25 +44,13 @@ int main(int argc, char** argv) {
     o.frames_per_second = config::kFramesPerSecond;
     o.image_suffix = config::kImageSuffix;
     o.image_suffix_scale = config::kImageSuffixScale;
-    // The arguments that take a value: what it must be, and where it goes (false: it cannot be taken).
-    struct Valued {
-        const char* name;
-        std::string needs;
-        std::function<bool(const std::string&)> take;
-    };
-    const Valued valued[] = {
+    // The arguments that take a value.
+    const std::vector<command_line::Valued> valued = {
         {"--documents", "a folder", [&](const std::string& v) { o.documents = v; return !v.empty(); }},
         {"--assets", "a folder", [&](const std::string& v) { o.assets = v; return !v.empty(); }},
         {"--store-url", "a URL", [&](const std::string& v) { o.store_url = v; return !v.empty(); }},
-        {"--window", "WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kLargestWindow) + ", such as 1280x720",
-         [&](const std::string& v) { return window_size(v, o.window_w, o.window_h); }},
-        {"--seed", "a whole number from 0 to " + std::to_string(UINT32_MAX),
-         [&](const std::string& v) {
-             std::uint32_t seed = 0;
-             if (!whole_number<std::uint32_t>(v, 0, UINT32_MAX, seed)) return false;
-             o.seed = seed;
-             return true;
-         }},
+        command_line::window(o.window_w, o.window_h),
+        command_line::seed([&](std::uint32_t seed) { o.seed = seed; }),
     };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -90,13 +58,10 @@ int main(int argc, char** argv) {
             o.environment = "simulator";
             continue;
         }
-        const Valued* option = nullptr;
-        for (const Valued& v : valued)
-            if (a == v.name) option = &v;
-        if (!option) return bad_command_line("unknown argument \"" + a + "\"");
-        if (i + 1 == argc) return bad_command_line(a + " needs " + option->needs);
-        const std::string value = argv[++i];
-        if (!option->take(value)) return bad_command_line(a + " needs " + option->needs + ", not \"" + value + "\"");
+        std::string wrong;
+        if (!command_line::take(valued, argc, argv, i, wrong))
+            return bad_command_line("unknown argument \"" + a + "\"");
+        if (!wrong.empty()) return bad_command_line(wrong);
     }
     // The display is settled first, so that nothing of a wrong cause is said before.
     const platform::VideoPlan plan =

@@ -23,9 +23,12 @@ constexpr double kFlagX = 110;
 constexpr double kFlagScale = 0.7;  // 63 x 42: the rows are 65 apart
 constexpr double kNameLeft = 155;
 constexpr double kPointsX = 440;
+// The goals: one digit stands centred at kPlusX and at kMinusX; more digits
+// grow away from the dash, so that its spaces on both sides stay the same.
 constexpr double kPlusX = 495;
 constexpr double kDashX = 530;
 constexpr double kMinusX = 565;
+constexpr double kHalfDigit = 12;  // a digit is 23 to 26 wide at size 35
 
 // The fixture list: three blocks of two lines.
 constexpr double kFirstLineY = 140;
@@ -84,9 +87,9 @@ View::View(platform::Group& view, const platform::App& app, const std::array<pla
         row.name = text(row_key("tx_druzyna", r), "", x0 + kNameLeft, y, kTextSize, 0);
         row.name->color = row_colours[static_cast<std::size_t>(r - 1)];
         row.points = text(row_key("tx_punkty_d", r), "", x0 + kPointsX, y, kTextSize);
-        row.plus = text(row_key("tx_bramkiplus_d", r), "", x0 + kPlusX, y, kTextSize);
+        row.plus = text(row_key("tx_bramkiplus_d", r), "", x0 + kPlusX + kHalfDigit, y, kTextSize, 1);
         text(row_key("tx_kreska_d", r), "-", x0 + kDashX, y, kTextSize);
-        row.minus = text(row_key("tx_bramkiminus_d", r), "", x0 + kMinusX, y, kTextSize);
+        row.minus = text(row_key("tx_bramkiminus_d", r), "", x0 + kMinusX - kHalfDigit, y, kTextSize, 0);
     }
 
     for (int f = 1; f <= worldcup::kFixtures; ++f) {

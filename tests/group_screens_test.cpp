@@ -229,6 +229,44 @@ TEST(GroupScreen, SuspendAndExitStoreResumeReloadsAndNeverDraws) {
     EXPECT_EQ(g.wc_file(), Json::object());
 }
 
+// The goals column, "scored - conceded": the dash keeps the room of "6 - 7"
+// on both sides whatever the digits, so that "7 - 10" never reads as "7 -10".
+TEST(GroupScreen, GoalsColumnKeepsTheDashApart) {
+    const struct {
+        int scored, conceded;
+    } rows[] = {{6, 7}, {7, 10}, {10, 7}, {12, 10}};
+    GroupGame g;
+    g.write_main(R"({"s_dr1_WC":1,"s_odnowa_WC":0})");
+    worldcup::tournament t = in_progress(2);
+    t.results[0].punkty = {9, 6, 3, 0};  // the rows in draw order
+    for (std::size_t r = 0; r < 4; ++r) {
+        t.results[0].br_plus[r] = rows[r].scored;
+        t.results[0].br_minus[r] = rows[r].conceded;
+    }
+    g.write_tournament(t);
+    g.open_at("wc_grupa");
+    // The room between the dash and the number on its left, and on its right.
+    auto gaps = [&](int row) {
+        const std::string n = std::to_string(row);
+        const platform::Bounds plus = g.text("tx_bramkiplus_d" + n)->stage_bounds();
+        const platform::Bounds dash = g.text("tx_kreska_d" + n)->stage_bounds();
+        const platform::Bounds minus = g.text("tx_bramkiminus_d" + n)->stage_bounds();
+        return std::pair{dash.left - plus.right, minus.left - dash.right};
+    };
+    const auto [left, right] = gaps(1);
+    for (int row = 1; row <= 4; ++row) {
+        const std::string n = std::to_string(row);
+        SCOPED_TRACE("row " + n);
+        const auto& c = rows[row - 1];
+        EXPECT_EQ(g.shown("tx_bramkiplus_d" + n) + " " + g.shown("tx_kreska_d" + n) + " " +
+                      g.shown("tx_bramkiminus_d" + n),
+                  std::to_string(c.scored) + " - " + std::to_string(c.conceded));
+        const auto [l, r] = gaps(row);
+        EXPECT_NEAR(l, left, 1);
+        EXPECT_NEAR(r, right, 1);
+    }
+}
+
 // ---- the matchday results ----
 
 // Matchday 1 from the default draw with France (group A, place 4, the right

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Runs the step runner as a script drives it: steps that all work end with
-# status 0; a step that cannot be done is reported on stderr, the steps after
-# it still run, and the status is 1.
-# usage: steps_test.sh STEPS
+# Runs the step runner as a script drives it.
+#   failed_step_status  steps that all work end with status 0; a step that
+#                       cannot be done is reported on stderr, the steps after
+#                       it still run, and the status is 1
+#   arguments           --seed and --window read as the game reads them: a
+#                       bad or missing value is named, with what is wrong,
+#                       then the usage, and the status is 2; good ones run
+# usage: steps_test.sh CASE STEPS
 set -uo pipefail
-steps=$1
+case_name=$1 steps=$2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL ($case_name): $*"
   echo "--- stdout:"
   cat "$work/out"
   echo "--- stderr:"
@@ -22,28 +26,90 @@ run() {
   rc=$?
 }
 
-run "wait 1500\npicture $work/start.png\nscene\n"
-[ "$rc" -eq 0 ] || fail "steps that all work ended with status $rc"
-[ -s "$work/start.png" ] || fail "no picture written"
-[ ! -s "$work/err" ] || fail "something said on stderr"
+case $case_name in
+  failed_step_status)
+    run "wait 1500\npicture $work/start.png\nscene\n"
+    [ "$rc" -eq 0 ] || fail "steps that all work ended with status $rc"
+    [ -s "$work/start.png" ] || fail "no picture written"
+    [ ! -s "$work/err" ] || fail "something said on stderr"
 
-# Each kind alone: reported, the steps after it run, status 1.
-bad_picture="$work/no/such/folder/x.png"
-while IFS='|' read -r step said; do
-  rm -f "$work/after.png"
-  run "wait 1500\n$step\npicture $work/after.png\nscene\n"
-  [ "$rc" -eq 1 ] || fail "\"$step\" ended with status $rc, not 1"
-  grep -qxF "steps: line 2: $said" "$work/err" || fail "not said: steps: line 2: $said"
-  [ -s "$work/after.png" ] || fail "the picture after \"$step\" was not written"
-  grep -qx "scene scenes.start" "$work/out" || fail "the last step after \"$step\" did not run"
-done <<CASES
+    # Each kind alone: reported, the steps after it run, status 1.
+    bad_picture="$work/no/such/folder/x.png"
+    while IFS='|' read -r step said; do
+      rm -f "$work/after.png"
+      run "wait 1500\n$step\npicture $work/after.png\nscene\n"
+      [ "$rc" -eq 1 ] || fail "\"$step\" ended with status $rc, not 1"
+      grep -qxF "steps: line 2: $said" "$work/err" || fail "not said: steps: line 2: $said"
+      [ -s "$work/after.png" ] || fail "the picture after \"$step\" was not written"
+      grep -qx "scene scenes.start" "$work/out" || fail "the last step after \"$step\" did not run"
+    done <<CASES
 press no_such_button|no visible button no_such_button
 picture $bad_picture|cannot write the picture $bad_picture
 jump 3|unknown step jump
 CASES
 
-# All in one run: each is reported.
-run "press no_such_button\npicture $bad_picture\njump 3\nscene\n"
-[ "$rc" -eq 1 ] || fail "three failed steps ended with status $rc, not 1"
-[ "$(grep -c '^steps: line [123]: ' "$work/err")" -eq 3 ] || fail "not every failed step was reported"
-echo "ok"
+    # All in one run: each is reported.
+    run "press no_such_button\npicture $bad_picture\njump 3\nscene\n"
+    [ "$rc" -eq 1 ] || fail "three failed steps ended with status $rc, not 1"
+    [ "$(grep -c '^steps: line [123]: ' "$work/err")" -eq 3 ] || fail "not every failed step was reported"
+    ;;
+
+  arguments)
+    seed='--seed needs a whole number from 0 to 4294967295'
+    window='--window needs WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1280x720'
+    cases=(
+      '--seed abc -' "$seed, not \"abc\""
+      '--seed -1 -' "$seed, not \"-1\""
+      '--seed 4294967296 -' "$seed, not \"4294967296\""
+      '--seed 99999999999999999999 -' "$seed, not \"99999999999999999999\""
+      '--seed 12x -' "$seed, not \"12x\""
+      '--seed " 12" -' "$seed, not \" 12\""
+      '--seed "" -' "$seed, not \"\""
+      '- --seed' "$seed"
+      '--window 0x0 -' "$window, not \"0x0\""
+      '--window 10 -' "$window, not \"10\""
+      '--window 1280x0 -' "$window, not \"1280x0\""
+      '--window -1280x720 -' "$window, not \"-1280x720\""
+      '--window 16385x720 -' "$window, not \"16385x720\""
+      '--window 4294968576x720 -' "$window, not \"4294968576x720\""
+      '--window 1280x720x -' "$window, not \"1280x720x\""
+      '--window x720 -' "$window, not \"x720\""
+      '- --window' "$window"
+    )
+    usage='usage: steps [--window WxH] [--seed N] [--documents DIR] [--simulator] FILE|-'
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+      eval "args=(${cases[i]})"
+      "$steps" "${args[@]}" </dev/null >"$work/out" 2>"$work/err"
+      rc=$?
+      [ "$rc" -eq 2 ] || fail "${cases[i]}: exit status $rc, not 2"
+      [ "$(head -n 1 "$work/err")" = "steps: ${cases[i + 1]}" ] ||
+        fail "${cases[i]}: not the line: steps: ${cases[i + 1]}"
+      [ "$(sed -n 2p "$work/err")" = "$usage" ] && [ "$(wc -l <"$work/err")" -eq 2 ] ||
+        fail "${cases[i]}: the line is not followed by the usage alone"
+    done
+
+    # Good values run, in a picture of the size asked for (the PNG header holds it).
+    cases=(
+      '--seed 0 --window 1280x720' 1280x720
+      '--seed 4294967295 --window 16x9' 16x9
+      '--seed 007 --window 640x360 --simulator' 640x360
+    )
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+      read -ra args <<<"${cases[i]}"
+      rm -f "$work/good.png"
+      printf "wait 100\npicture $work/good.png\n" | "$steps" "${args[@]}" - >"$work/out" 2>"$work/err"
+      rc=$?
+      [ "$rc" -eq 0 ] || fail "${cases[i]}: exit status $rc, not 0"
+      [ ! -s "$work/err" ] || fail "${cases[i]}: something said on stderr"
+      size=$(od -An -tu1 -j16 -N8 "$work/good.png" |
+        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+      [ "$size" = "${cases[i + 1]}" ] || fail "${cases[i]}: a picture of $size, not ${cases[i + 1]}"
+    done
+    ;;
+
+  *)
+    echo "unknown case: $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "ok ($case_name)"

@@ -16,15 +16,18 @@
 //
 // A step that cannot be done is reported on stderr and the run goes on; the
 // exit status is then 1, so a script that drives the runner notices.
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "command_line.h"
 #include "entry.h"
 #include "platform/headless.h"
+#include "platform/log.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -34,17 +37,26 @@ int usage() {
     return 2;
 }
 
+// As the game says it: what is wrong with the command line, then the usage.
+int bad_command_line(const std::string& why) {
+    platform::log_notice(why);
+    return usage();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::HeadlessOptions o;
     std::string path;
+    const std::vector<command_line::Valued> valued = {
+        command_line::window(o.window_w, o.window_h),
+        command_line::seed([&](std::uint32_t seed) { o.seed = seed; }),
+    };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--window" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &o.window_w, &o.window_h) != 2) return usage();
-        } else if (a == "--seed" && i + 1 < argc) {
-            o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        std::string wrong;
+        if (command_line::take(valued, argc, argv, i, wrong)) {
+            if (!wrong.empty()) return bad_command_line(wrong);
         } else if (a == "--documents" && i + 1 < argc) {
             o.documents = argv[++i];
         } else if (a == "--simulator") {
