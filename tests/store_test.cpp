@@ -737,6 +737,53 @@ TEST(StoreSaveFails, SaidOncePerSpellWithItsReason) {
     }
 }
 
+// A folder that takes no files at start-up is said by the folder's line, and
+// the saves then fail quietly; once it takes them and a save works, saves
+// that fail again are a new spell, said with their reason.
+TEST(StoreSaveFails, AfterTheFoldersLineASaveThatWorksEndsItsSilence) {
+    const ReadableAssets assets;
+    TempFolder dir;
+    fs::permissions(dir.path, fs::perms::all);  // in reach of the unprivileged child
+    const fs::path docs = dir.path / "docs";
+    const auto [status, told] = unprivileged_child_told({dir.path, assets.images()}, [&](std::string& out) {
+        fs::create_directory(docs);  // the child's own, so that it can take its rights away
+        auto writable = [&](bool yes) {
+            return ::chmod(docs.c_str(), yes ? 0755 : 0555) == 0 && (::access(docs.c_str(), W_OK) == 0) == yes;
+        };
+        if (!writable(false)) return kNotHeldBack;
+        Game g(logged_game_options(docs, assets, out));
+        g.start_menu();
+        auto toggle_sound = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                if (!g.h.press("sound_on")) g.h.press("sound_off");
+            }
+            const Json saved = g.save();
+            out += "file " + (saved.is_object() ? saved.value("s_sound_on", Json()).dump() : "none") + "\n";
+        };
+        toggle_sound(2);
+        for (const bool failing : {false, true}) {
+            if (!writable(!failing)) return kNotHeldBack;
+            out += failing ? "-- failing\n" : "-- working\n";
+            toggle_sound(failing ? 2 : 1);
+        }
+        writable(true);
+        return 0;
+    });
+    std::error_code ec;
+    fs::permissions(docs, fs::perms::owner_all, ec);
+    if (!not_made(status).empty()) GTEST_SKIP() << not_made(status);
+    ASSERT_EQ(status, 0) << told;
+    EXPECT_EQ(told, "notice: the documents folder " + docs.string() +
+                        " cannot be written (Permission denied); playing without saving\n"
+                        "file none\n"
+                        "-- working\n"
+                        "file 0\n"
+                        "-- failing\n"
+                        "notice: cannot save " + (docs / "nazwa_save.txt").string() +
+                        " (Permission denied); the game's changes are not being saved\n"
+                        "file 0\n");
+}
+
 // Each damaged save file found at a launch is kept aside by the first save
 // from the screens under a name of its own: a later one never replaces it.
 TEST(StoreDamagedFiles, EachIsKeptUnderANameOfItsOwn) {
