@@ -360,7 +360,7 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
         std::set<std::string> names = {"nazwa_save.txt", "nazwa_save.txt.bad"};
         fs::create_directory(d.path / "nazwa_save.txt.bad");  // older ones, which nothing may replace
         write_text(d.path / "nazwa_save.txt.bad" / "older", "x");
-        for (int n = 2; n <= Store::kKeptAsideNames; ++n) {
+        for (int n = 2; n <= 100; ++n) {  // the last name the README gives
             const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
             names.insert(older);
             write_text(d.path / older, "older " + std::to_string(n));
@@ -385,6 +385,34 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
                               " (it cannot be kept aside: every name for it is taken); the game's changes are not "
                               "being saved\n");
     }
+}
+
+// With ".bad" and ".bad-2" to ".bad-99" taken, the last name is still free:
+// the damaged file is kept there, and the save works.
+TEST(StoreDamagedFiles, TheHundredthNameIsTheLastTaken) {
+    TempFolder d;
+    const fs::path f = d.path / "nazwa_save.txt";
+    const std::string damaged = R"({"gole1":3,"gole2")";
+    write_text(f, damaged);
+    std::set<std::string> names = {"nazwa_save.txt", "nazwa_save.txt.bad", "nazwa_save.txt.bad-100"};
+    write_text(d.path / "nazwa_save.txt.bad", "older 1");
+    for (int n = 2; n <= 99; ++n) {
+        const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
+        names.insert(older);
+        write_text(d.path / older, "older " + std::to_string(n));
+    }
+    std::string logged;
+    log_into(logged);
+    Store s(d.path);
+    EXPECT_FALSE(s.load(kMain));
+    s.write(kMain, {{"s_music_on", 0}});
+    platform::set_log_sink({});
+    EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-100"), damaged);
+    EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-99"), "older 99");
+    EXPECT_EQ(Json::parse(read_text(f)), Json({{"s_music_on", 0}}));
+    EXPECT_EQ(entries_of(d.path), names);
+    EXPECT_EQ(logged, "error: store: " + f.string() + " is not a JSON object; it will be kept aside\n"
+                          "info: store: kept the unreadable " + f.string() + " as " + f.string() + ".bad-100\n");
 }
 
 // A write cut short or refused (a full disk, a quota; here a file-size limit)
