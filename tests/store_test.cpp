@@ -344,7 +344,8 @@ TEST_F(StoreTest, FileWithoutReadPermissionIsKeptAside) {
 // A file that cannot be kept aside (every name it could take is in use, a
 // non-empty folder among them) stops every save, by itself or through a
 // write, and stays as it was: an unreadable folder in its place and a damaged
-// regular file alike. What is wrong is said once, and the failed saves once.
+// regular file alike. What is wrong is said once, as left as it is (nothing
+// promises it is kept aside), and the failed saves once.
 TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
     for (const bool folder : {true, false}) {
         SCOPED_TRACE(folder ? "a folder in the file's place" : "a damaged file");
@@ -380,10 +381,68 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
         EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-2"), "older 2");
         EXPECT_EQ(entries_of(d.path), names);
         const std::string fault = folder ? "is a folder, not a file" : "is not a JSON object";
-        EXPECT_EQ(logged, "error: store: " + f.string() + " " + fault + "; it will be kept aside\n"
+        EXPECT_EQ(logged, "notice: the save file " + f.string() + " " + fault +
+                              "; it cannot be kept aside (every name for it is taken), so it is left as it is "
+                              "and saves of it fail\n"
                               "notice: cannot save " + f.string() +
                               " (it cannot be kept aside: every name for it is taken); the game's changes are not "
                               "being saved\n");
+    }
+}
+
+// In a sticky folder (such as /tmp) another user's file cannot be moved by
+// anyone but root or the folder's owner: a damaged one is then said as left
+// as it is, and the save fails. Only root can give a file to another user.
+TEST(StoreCannotKeepAside, AnotherUsersFileInAStickyFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file that is another user's";
+    constexpr uid_t kRoot = 0, kAnother = kNobody - 1;
+    const struct Case {
+        const char* what;
+        uid_t folder_owner, file_owner, runner;
+        bool kept;
+    } cases[] = {
+        {"another user's file", kRoot, kAnother, kNobody, false},
+        {"the user's own file", kRoot, kNobody, kNobody, true},
+        {"another user's file in the user's own folder", kNobody, kAnother, kNobody, true},
+        {"another user's file and folder, root running", kAnother, kAnother, kRoot, true},
+    };
+    const std::string damaged = R"({"gole1":3,"gole2")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder d;
+        const fs::path f = d.path / "nazwa_save.txt";
+        write_text(f, damaged);
+        ASSERT_EQ(::chmod(d.path.c_str(), 01777), 0);
+        ASSERT_EQ(::chown(d.path.c_str(), c.folder_owner, c.folder_owner), 0);
+        ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+        ASSERT_EQ(::chown(f.c_str(), c.file_owner, c.file_owner), 0);
+        const auto [status, told] = in_child_told([&](std::string& out) {
+            if (c.runner != kRoot && !drop_to_nobody()) return kCannotDrop;
+            if (::access(d.path.c_str(), W_OK | X_OK) != 0) return kOutOfReach;
+            log_into(out);
+            Store s(d.path);
+            if (s.load(kMain)) return 1;
+            s.write(kMain, {{"s_music_on", 0}});
+            return 0;
+        });
+        if (!not_made(status).empty()) GTEST_SKIP() << not_made(status);
+        ASSERT_EQ(status, 0) << told;
+        if (c.kept) {
+            EXPECT_EQ(told, "error: store: " + f.string() + " is not a JSON object; it will be kept aside\n"
+                            "info: store: kept the unreadable " + f.string() + " as " + f.string() + ".bad\n");
+            EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad"), damaged);
+            EXPECT_EQ(Json::parse(read_text(f)), Json({{"s_music_on", 0}}));
+        } else {
+            EXPECT_EQ(told, "notice: the save file " + f.string() +
+                                " is not a JSON object; it cannot be kept aside (it is another user's, in a folder "
+                                "where only owners may move their files), so it is left as it is and saves of it "
+                                "fail\n"
+                                "notice: cannot save " + f.string() +
+                                " (it cannot be kept aside: Operation not permitted); the game's changes are not "
+                                "being saved\n");
+            EXPECT_EQ(read_text(f), damaged);
+            EXPECT_EQ(entries_of(d.path), std::set<std::string>{"nazwa_save.txt"});
+        }
     }
 }
 
