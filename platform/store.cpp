@@ -1,6 +1,5 @@
 #include "platform/store.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -386,20 +386,50 @@ void Store::write(const std::string& cabinet, const KeyValues& values) {
     save(cabinet);
 }
 
+namespace {
+
+// Where the per-user data folder is, as the XDG base directory convention
+// has it: an empty or relative variable counts as not set (a relative one
+// would be taken from the working folder, an empty HOME from the root).
+// "" with the reason in `why` when neither gives one.
+std::string user_data_folder(std::string& why) {
+    auto absolute = [](const char* name, std::string& said) -> const char* {
+        const char* v = std::getenv(name);
+        if (v && *v == '/') return v;
+        said = std::string(name) + (!v    ? " is not set"
+                                    : !*v ? " is empty"
+                                          : " is relative (\"" + std::string(v) + "\")");
+        return nullptr;
+    };
+    std::string data_said, home_said;
+    if (const char* data = absolute("XDG_DATA_HOME", data_said)) return data;
+    if (const char* home = absolute("HOME", home_said)) {
+        const std::string h = home;
+        return h + (h.back() == '/' ? "" : "/") + ".local/share";
+    }
+    why = data_said + " and " + home_said;
+    return {};
+}
+
+}  // namespace
+
+// Laid out as SDL's pref path, so that saves are found where they always were.
 fs::path default_documents_folder(const std::string& organisation, const std::string& application,
                                   std::string& why) {
-    if (SDL_WasInit(0) == 0 && SDL_Init(0) != 0) {
-        why = SDL_GetError();
-        return {};
+    std::string path = user_data_folder(why);
+    if (path.empty()) return {};
+    if (path.back() != '/') path += '/';
+    if (!organisation.empty()) path += organisation + "/";
+    path += application + "/";
+    // A folder at a time, each for this user alone, as SDL made them.
+    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+        const std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            why = "cannot make " + part + " (" + std::strerror(errno) + ")";
+            return {};
+        }
     }
-    char* p = SDL_GetPrefPath(organisation.c_str(), application.c_str());
-    if (!p) {
-        why = SDL_GetError();
-        return {};
-    }
-    fs::path folder(p);
-    SDL_free(p);
-    return folder;
+    return path;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -900,8 +902,8 @@ TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {
     EXPECT_FALSE(s.save(kMain));
 }
 
-// SDL's per-user folder, made where it is missing; where it cannot be made,
-// none, with SDL's reason.
+// The per-user folder as SDL laid it out, made where it is missing; where it
+// cannot be made, none, with the reason.
 TEST(StoreDefaultFolder, IsSdlsPerUserFolder) {
     TempFolder home;
     { std::ofstream(home.path / "file") << "x"; }
@@ -919,6 +921,85 @@ TEST(StoreDefaultFolder, IsSdlsPerUserFolder) {
     EXPECT_EQ(folder_under(home.path / "file", why), fs::path());
     EXPECT_NE(why, "");
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+
+// Sets an environment variable (unsets it for nullptr) until the end of the scope.
+struct ScopedEnv {
+    std::string name;
+    std::optional<std::string> was;
+    ScopedEnv(const char* n, const char* value) : name(n) {
+        if (const char* old = std::getenv(n)) was = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(was ? was->c_str() : nullptr); }
+    void set(const char* value) const {
+        if (value) {
+            ::setenv(name.c_str(), value, 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+};
+
+// An empty or relative XDG_DATA_HOME or HOME counts as not set: a relative
+// one would be taken from the working folder and an empty HOME from the root.
+// Without either, there is no folder, with the reason, and nothing is made.
+TEST(StoreDefaultFolder, EmptyOrRelativeVariablesCountAsNotSet) {
+    TempFolder base, work;
+    const std::string org = base.path.filename().string();  // unique: nothing else of this name anywhere
+    const std::string data = (base.path / "data").string(), home = (base.path / "home").string();
+    const std::string in_data = data + "/" + org + "/tf-test-app/";
+    const std::string in_home = home + "/.local/share/" + org + "/tf-test-app/";
+    using Var = std::optional<std::string>;  // nullopt: not set
+    const struct Case {
+        const char* what;
+        Var xdg, home;
+        std::string folder, why;
+    } cases[] = {
+        {"XDG_DATA_HOME", data, home, in_data, ""},
+        {"XDG_DATA_HOME ending in /", data + "/", std::nullopt, in_data, ""},
+        {"HOME", std::nullopt, home, in_home, ""},
+        {"HOME ending in /", std::nullopt, home + "/", in_home, ""},
+        {"empty XDG_DATA_HOME", "", home, in_home, ""},
+        {"relative XDG_DATA_HOME", "data", home, in_home, ""},
+        {"empty HOME", std::nullopt, "", "", "XDG_DATA_HOME is not set and HOME is empty"},
+        {"relative HOME", "", "home", "", "XDG_DATA_HOME is empty and HOME is relative (\"home\")"},
+        {"neither", "data", std::nullopt, "", "XDG_DATA_HOME is relative (\"data\") and HOME is not set"},
+    };
+    const fs::path was_in = fs::current_path();
+    ASSERT_EQ(::chdir(work.path.c_str()), 0);
+    const bool local_was = fs::exists("/.local");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnv xdg("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
+        const ScopedEnv h("HOME", c.home ? c.home->c_str() : nullptr);
+        std::string why;
+        const fs::path folder = platform::default_documents_folder(org, "tf-test-app", why);
+        EXPECT_EQ(folder.string(), c.folder);
+        EXPECT_EQ(why, c.why);
+        if (!c.folder.empty()) {
+            EXPECT_TRUE(fs::is_directory(folder));
+            const std::string first_made = c.folder == in_data ? data : home + "/.local";
+            struct stat st {};
+            EXPECT_EQ(::stat(first_made.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << "for this user alone";
+            fs::remove_all(c.folder == in_data ? data : home);
+        }
+        EXPECT_TRUE(fs::is_empty(work.path)) << "made in the working folder";
+        // Where the root would have taken them: not there, and gone if they were.
+        for (const fs::path& stray : {fs::path("/") / org, fs::path("/.local/share") / org}) {
+            EXPECT_FALSE(fs::exists(stray)) << stray;
+            std::error_code ec;
+            fs::remove_all(stray, ec);
+        }
+        if (!local_was) {
+            std::error_code ec;
+            fs::remove("/.local/share", ec);
+            fs::remove("/.local", ec);
+        }
+    }
+    ASSERT_EQ(::chdir(was_in.c_str()), 0);
 }
 
 }  // namespace
