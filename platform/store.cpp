@@ -1,6 +1,5 @@
 #include "platform/store.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -67,12 +67,17 @@ fs::path write_temporary(const fs::path& file, const std::string& text, int& err
     return name;
 }
 
+// The n-th name a damaged `file` may be kept under, from 1.
+fs::path kept_aside_name(const fs::path& file, int n) {
+    return with_suffix(file, n == 1 ? ".bad" : (".bad-" + std::to_string(n)).c_str());
+}
+
 // Moves `file` to the first free name of "<file>.bad", "<file>.bad-2", ...;
 // one kept earlier is never replaced. The name it took, or empty with the
 // reason in `why`.
 fs::path keep_aside(const fs::path& file, std::string& why) {
     for (int n = 1; n <= Store::kKeptAsideNames; ++n) {
-        const fs::path bad = with_suffix(file, n == 1 ? ".bad" : (".bad-" + std::to_string(n)).c_str());
+        const fs::path bad = kept_aside_name(file, n);
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, bad.c_str(), RENAME_NOREPLACE) == 0) return bad;
         int e = errno;
         if (e == EINVAL) {  // a file system that cannot refuse to replace: look first
@@ -88,6 +93,24 @@ fs::path keep_aside(const fs::path& file, std::string& why) {
     }
     why = "every name for it is taken";
     return {};
+}
+
+// Why keep_aside would fail on `file` in `folder` (a folder that takes
+// files), as far as can be told before trying; "" when it would not. In a
+// sticky folder only root, the folder's owner and the file's may move it.
+std::string cannot_keep_aside(const fs::path& folder, const fs::path& file) {
+    struct stat in {}, st {};
+    if (::stat(folder.c_str(), &in) == 0 && (in.st_mode & S_ISVTX) && ::lstat(file.c_str(), &st) == 0) {
+        const uid_t me = ::geteuid();
+        if (me != 0 && me != in.st_uid && me != st.st_uid) {
+            return "it is another user's, in a folder where only owners may move their files";
+        }
+    }
+    for (int n = 1; n <= Store::kKeptAsideNames; ++n) {
+        struct stat taken {};
+        if (::lstat(kept_aside_name(file, n).c_str(), &taken) != 0 && errno == ENOENT) return {};
+    }
+    return "every name for it is taken";
 }
 
 bool is_temporary_name(const std::string& name) {
@@ -178,15 +201,20 @@ void Store::say_save_failed(const std::string& cabinet, const std::string& reaso
                "); the game's changes are not being saved");
 }
 
-// A file there that does not load: said once while it stays so. Where the
-// folder takes files it is kept aside at the next save; else it is left be.
+// A file there that does not load: said once while it stays so. It is kept
+// aside at the next save where it can be; else it is left be, and the line
+// says so rather than promise what the save cannot do.
 bool Store::damaged(const std::string& cabinet, const std::string& what) {
     if (!damaged_.insert(cabinet).second) return false;
-    const std::string file = file_of(cabinet).string();
-    if (folder_fault(folder_, true).empty()) {
-        log_error("store: " + file + " " + what + "; it will be kept aside");
+    const fs::path file = file_of(cabinet);
+    const std::string said = file.string() + " " + what;
+    if (!folder_fault(folder_, true).empty()) {
+        log_notice("the save file " + said + "; it is left as it is");
+    } else if (const std::string why = cannot_keep_aside(folder_, file); !why.empty()) {
+        log_notice("the save file " + said + "; it cannot be kept aside (" + why +
+                   "), so it is left as it is and saves of it fail");
     } else {
-        log_notice("the save file " + file + " " + what + "; it is left as it is");
+        log_error("store: " + said + "; it will be kept aside");
     }
     return false;
 }
@@ -358,20 +386,50 @@ void Store::write(const std::string& cabinet, const KeyValues& values) {
     save(cabinet);
 }
 
+namespace {
+
+// Where the per-user data folder is, as the XDG base directory convention
+// has it: an empty or relative variable counts as not set (a relative one
+// would be taken from the working folder, an empty HOME from the root).
+// "" with the reason in `why` when neither gives one.
+std::string user_data_folder(std::string& why) {
+    auto absolute = [](const char* name, std::string& said) -> const char* {
+        const char* v = std::getenv(name);
+        if (v && *v == '/') return v;
+        said = std::string(name) + (!v    ? " is not set"
+                                    : !*v ? " is empty"
+                                          : " is relative (\"" + std::string(v) + "\")");
+        return nullptr;
+    };
+    std::string data_said, home_said;
+    if (const char* data = absolute("XDG_DATA_HOME", data_said)) return data;
+    if (const char* home = absolute("HOME", home_said)) {
+        const std::string h = home;
+        return h + (h.back() == '/' ? "" : "/") + ".local/share";
+    }
+    why = data_said + " and " + home_said;
+    return {};
+}
+
+}  // namespace
+
+// Laid out as SDL's pref path, so that saves are found where they always were.
 fs::path default_documents_folder(const std::string& organisation, const std::string& application,
                                   std::string& why) {
-    if (SDL_WasInit(0) == 0 && SDL_Init(0) != 0) {
-        why = SDL_GetError();
-        return {};
+    std::string path = user_data_folder(why);
+    if (path.empty()) return {};
+    if (path.back() != '/') path += '/';
+    if (!organisation.empty()) path += organisation + "/";
+    path += application + "/";
+    // A folder at a time, each for this user alone, as SDL made them.
+    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+        const std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            why = "cannot make " + part + " (" + std::strerror(errno) + ")";
+            return {};
+        }
     }
-    char* p = SDL_GetPrefPath(organisation.c_str(), application.c_str());
-    if (!p) {
-        why = SDL_GetError();
-        return {};
-    }
-    fs::path folder(p);
-    SDL_free(p);
-    return folder;
+    return path;
 }
 
 }  // namespace platform

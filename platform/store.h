@@ -97,8 +97,9 @@ private:
     std::function<void(const std::string&)> saved_;
 };
 
-// SDL's per-user folder for this game; "" when SDL cannot give one, with
-// the reason in `why`.
+// The per-user folder for this game, "<data>/<organisation>/<application>/"
+// where <data> is $XDG_DATA_HOME or else ~/.local/share, made where it is
+// missing; "" when there is none or it cannot be made, with the reason in `why`.
 std::filesystem::path default_documents_folder(const std::string& organisation, const std::string& application,
                                                std::string& why);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -344,7 +346,8 @@ TEST_F(StoreTest, FileWithoutReadPermissionIsKeptAside) {
 // A file that cannot be kept aside (every name it could take is in use, a
 // non-empty folder among them) stops every save, by itself or through a
 // write, and stays as it was: an unreadable folder in its place and a damaged
-// regular file alike. What is wrong is said once, and the failed saves once.
+// regular file alike. What is wrong is said once, as left as it is (nothing
+// promises it is kept aside), and the failed saves once.
 TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
     for (const bool folder : {true, false}) {
         SCOPED_TRACE(folder ? "a folder in the file's place" : "a damaged file");
@@ -360,7 +363,7 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
         std::set<std::string> names = {"nazwa_save.txt", "nazwa_save.txt.bad"};
         fs::create_directory(d.path / "nazwa_save.txt.bad");  // older ones, which nothing may replace
         write_text(d.path / "nazwa_save.txt.bad" / "older", "x");
-        for (int n = 2; n <= Store::kKeptAsideNames; ++n) {
+        for (int n = 2; n <= 100; ++n) {  // the last name the README gives
             const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
             names.insert(older);
             write_text(d.path / older, "older " + std::to_string(n));
@@ -380,11 +383,97 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
         EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-2"), "older 2");
         EXPECT_EQ(entries_of(d.path), names);
         const std::string fault = folder ? "is a folder, not a file" : "is not a JSON object";
-        EXPECT_EQ(logged, "error: store: " + f.string() + " " + fault + "; it will be kept aside\n"
+        EXPECT_EQ(logged, "notice: the save file " + f.string() + " " + fault +
+                              "; it cannot be kept aside (every name for it is taken), so it is left as it is "
+                              "and saves of it fail\n"
                               "notice: cannot save " + f.string() +
                               " (it cannot be kept aside: every name for it is taken); the game's changes are not "
                               "being saved\n");
     }
+}
+
+// In a sticky folder (such as /tmp) another user's file cannot be moved by
+// anyone but root or the folder's owner: a damaged one is then said as left
+// as it is, and the save fails. Only root can give a file to another user.
+TEST(StoreCannotKeepAside, AnotherUsersFileInAStickyFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file that is another user's";
+    constexpr uid_t kRoot = 0, kAnother = kNobody - 1;
+    const struct Case {
+        const char* what;
+        uid_t folder_owner, file_owner, runner;
+        bool kept;
+    } cases[] = {
+        {"another user's file", kRoot, kAnother, kNobody, false},
+        {"the user's own file", kRoot, kNobody, kNobody, true},
+        {"another user's file in the user's own folder", kNobody, kAnother, kNobody, true},
+        {"another user's file and folder, root running", kAnother, kAnother, kRoot, true},
+    };
+    const std::string damaged = R"({"gole1":3,"gole2")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder d;
+        const fs::path f = d.path / "nazwa_save.txt";
+        write_text(f, damaged);
+        ASSERT_EQ(::chmod(d.path.c_str(), 01777), 0);
+        ASSERT_EQ(::chown(d.path.c_str(), c.folder_owner, c.folder_owner), 0);
+        ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+        ASSERT_EQ(::chown(f.c_str(), c.file_owner, c.file_owner), 0);
+        const auto [status, told] = in_child_told([&](std::string& out) {
+            if (c.runner != kRoot && !drop_to_nobody()) return kCannotDrop;
+            if (::access(d.path.c_str(), W_OK | X_OK) != 0) return kOutOfReach;
+            log_into(out);
+            Store s(d.path);
+            if (s.load(kMain)) return 1;
+            s.write(kMain, {{"s_music_on", 0}});
+            return 0;
+        });
+        if (!not_made(status).empty()) GTEST_SKIP() << not_made(status);
+        ASSERT_EQ(status, 0) << told;
+        if (c.kept) {
+            EXPECT_EQ(told, "error: store: " + f.string() + " is not a JSON object; it will be kept aside\n"
+                            "info: store: kept the unreadable " + f.string() + " as " + f.string() + ".bad\n");
+            EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad"), damaged);
+            EXPECT_EQ(Json::parse(read_text(f)), Json({{"s_music_on", 0}}));
+        } else {
+            EXPECT_EQ(told, "notice: the save file " + f.string() +
+                                " is not a JSON object; it cannot be kept aside (it is another user's, in a folder "
+                                "where only owners may move their files), so it is left as it is and saves of it "
+                                "fail\n"
+                                "notice: cannot save " + f.string() +
+                                " (it cannot be kept aside: Operation not permitted); the game's changes are not "
+                                "being saved\n");
+            EXPECT_EQ(read_text(f), damaged);
+            EXPECT_EQ(entries_of(d.path), std::set<std::string>{"nazwa_save.txt"});
+        }
+    }
+}
+
+// With ".bad" and ".bad-2" to ".bad-99" taken, the last name is still free:
+// the damaged file is kept there, and the save works.
+TEST(StoreDamagedFiles, TheHundredthNameIsTheLastTaken) {
+    TempFolder d;
+    const fs::path f = d.path / "nazwa_save.txt";
+    const std::string damaged = R"({"gole1":3,"gole2")";
+    write_text(f, damaged);
+    std::set<std::string> names = {"nazwa_save.txt", "nazwa_save.txt.bad", "nazwa_save.txt.bad-100"};
+    write_text(d.path / "nazwa_save.txt.bad", "older 1");
+    for (int n = 2; n <= 99; ++n) {
+        const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
+        names.insert(older);
+        write_text(d.path / older, "older " + std::to_string(n));
+    }
+    std::string logged;
+    log_into(logged);
+    Store s(d.path);
+    EXPECT_FALSE(s.load(kMain));
+    s.write(kMain, {{"s_music_on", 0}});
+    platform::set_log_sink({});
+    EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-100"), damaged);
+    EXPECT_EQ(read_text(d.path / "nazwa_save.txt.bad-99"), "older 99");
+    EXPECT_EQ(Json::parse(read_text(f)), Json({{"s_music_on", 0}}));
+    EXPECT_EQ(entries_of(d.path), names);
+    EXPECT_EQ(logged, "error: store: " + f.string() + " is not a JSON object; it will be kept aside\n"
+                          "info: store: kept the unreadable " + f.string() + " as " + f.string() + ".bad-100\n");
 }
 
 // A write cut short or refused (a full disk, a quota; here a file-size limit)
@@ -737,6 +826,53 @@ TEST(StoreSaveFails, SaidOncePerSpellWithItsReason) {
     }
 }
 
+// A folder that takes no files at start-up is said by the folder's line, and
+// the saves then fail quietly; once it takes them and a save works, saves
+// that fail again are a new spell, said with their reason.
+TEST(StoreSaveFails, AfterTheFoldersLineASaveThatWorksEndsItsSilence) {
+    const ReadableAssets assets;
+    TempFolder dir;
+    fs::permissions(dir.path, fs::perms::all);  // in reach of the unprivileged child
+    const fs::path docs = dir.path / "docs";
+    const auto [status, told] = unprivileged_child_told({dir.path, assets.images()}, [&](std::string& out) {
+        fs::create_directory(docs);  // the child's own, so that it can take its rights away
+        auto writable = [&](bool yes) {
+            return ::chmod(docs.c_str(), yes ? 0755 : 0555) == 0 && (::access(docs.c_str(), W_OK) == 0) == yes;
+        };
+        if (!writable(false)) return kNotHeldBack;
+        Game g(logged_game_options(docs, assets, out));
+        g.start_menu();
+        auto toggle_sound = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                if (!g.h.press("sound_on")) g.h.press("sound_off");
+            }
+            const Json saved = g.save();
+            out += "file " + (saved.is_object() ? saved.value("s_sound_on", Json()).dump() : "none") + "\n";
+        };
+        toggle_sound(2);
+        for (const bool failing : {false, true}) {
+            if (!writable(!failing)) return kNotHeldBack;
+            out += failing ? "-- failing\n" : "-- working\n";
+            toggle_sound(failing ? 2 : 1);
+        }
+        writable(true);
+        return 0;
+    });
+    std::error_code ec;
+    fs::permissions(docs, fs::perms::owner_all, ec);
+    if (!not_made(status).empty()) GTEST_SKIP() << not_made(status);
+    ASSERT_EQ(status, 0) << told;
+    EXPECT_EQ(told, "notice: the documents folder " + docs.string() +
+                        " cannot be written (Permission denied); playing without saving\n"
+                        "file none\n"
+                        "-- working\n"
+                        "file 0\n"
+                        "-- failing\n"
+                        "notice: cannot save " + (docs / "nazwa_save.txt").string() +
+                        " (Permission denied); the game's changes are not being saved\n"
+                        "file 0\n");
+}
+
 // Each damaged save file found at a launch is kept aside by the first save
 // from the screens under a name of its own: a later one never replaces it.
 TEST(StoreDamagedFiles, EachIsKeptUnderANameOfItsOwn) {
@@ -766,8 +902,8 @@ TEST(StoreNoFolder, AnEmptyFolderMeansSavingIsOff) {
     EXPECT_FALSE(s.save(kMain));
 }
 
-// SDL's per-user folder, made where it is missing; where it cannot be made,
-// none, with SDL's reason.
+// The per-user folder as SDL laid it out, made where it is missing; where it
+// cannot be made, none, with the reason.
 TEST(StoreDefaultFolder, IsSdlsPerUserFolder) {
     TempFolder home;
     { std::ofstream(home.path / "file") << "x"; }
@@ -785,6 +921,85 @@ TEST(StoreDefaultFolder, IsSdlsPerUserFolder) {
     EXPECT_EQ(folder_under(home.path / "file", why), fs::path());
     EXPECT_NE(why, "");
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+
+// Sets an environment variable (unsets it for nullptr) until the end of the scope.
+struct ScopedEnv {
+    std::string name;
+    std::optional<std::string> was;
+    ScopedEnv(const char* n, const char* value) : name(n) {
+        if (const char* old = std::getenv(n)) was = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(was ? was->c_str() : nullptr); }
+    void set(const char* value) const {
+        if (value) {
+            ::setenv(name.c_str(), value, 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+};
+
+// An empty or relative XDG_DATA_HOME or HOME counts as not set: a relative
+// one would be taken from the working folder and an empty HOME from the root.
+// Without either, there is no folder, with the reason, and nothing is made.
+TEST(StoreDefaultFolder, EmptyOrRelativeVariablesCountAsNotSet) {
+    TempFolder base, work;
+    const std::string org = base.path.filename().string();  // unique: nothing else of this name anywhere
+    const std::string data = (base.path / "data").string(), home = (base.path / "home").string();
+    const std::string in_data = data + "/" + org + "/tf-test-app/";
+    const std::string in_home = home + "/.local/share/" + org + "/tf-test-app/";
+    using Var = std::optional<std::string>;  // nullopt: not set
+    const struct Case {
+        const char* what;
+        Var xdg, home;
+        std::string folder, why;
+    } cases[] = {
+        {"XDG_DATA_HOME", data, home, in_data, ""},
+        {"XDG_DATA_HOME ending in /", data + "/", std::nullopt, in_data, ""},
+        {"HOME", std::nullopt, home, in_home, ""},
+        {"HOME ending in /", std::nullopt, home + "/", in_home, ""},
+        {"empty XDG_DATA_HOME", "", home, in_home, ""},
+        {"relative XDG_DATA_HOME", "data", home, in_home, ""},
+        {"empty HOME", std::nullopt, "", "", "XDG_DATA_HOME is not set and HOME is empty"},
+        {"relative HOME", "", "home", "", "XDG_DATA_HOME is empty and HOME is relative (\"home\")"},
+        {"neither", "data", std::nullopt, "", "XDG_DATA_HOME is relative (\"data\") and HOME is not set"},
+    };
+    const fs::path was_in = fs::current_path();
+    ASSERT_EQ(::chdir(work.path.c_str()), 0);
+    const bool local_was = fs::exists("/.local");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedEnv xdg("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
+        const ScopedEnv h("HOME", c.home ? c.home->c_str() : nullptr);
+        std::string why;
+        const fs::path folder = platform::default_documents_folder(org, "tf-test-app", why);
+        EXPECT_EQ(folder.string(), c.folder);
+        EXPECT_EQ(why, c.why);
+        if (!c.folder.empty()) {
+            EXPECT_TRUE(fs::is_directory(folder));
+            const std::string first_made = c.folder == in_data ? data : home + "/.local";
+            struct stat st {};
+            EXPECT_EQ(::stat(first_made.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << "for this user alone";
+            fs::remove_all(c.folder == in_data ? data : home);
+        }
+        EXPECT_TRUE(fs::is_empty(work.path)) << "made in the working folder";
+        // Where the root would have taken them: not there, and gone if they were.
+        for (const fs::path& stray : {fs::path("/") / org, fs::path("/.local/share") / org}) {
+            EXPECT_FALSE(fs::exists(stray)) << stray;
+            std::error_code ec;
+            fs::remove_all(stray, ec);
+        }
+        if (!local_was) {
+            std::error_code ec;
+            fs::remove("/.local/share", ec);
+            fs::remove("/.local", ec);
+        }
+    }
+    ASSERT_EQ(::chdir(was_in.c_str()), 0);
 }
 
 }  // namespace
