@@ -763,6 +763,15 @@ TEST(StoreFolderOutOfReach, SaidOnceAndTheGamePlaysOnWithoutSaving) {
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
+// Presses the sound toggle `times` times, then tells what the file holds of it.
+void toggle_sound(Game& g, std::string& out, int times) {
+    for (int i = 0; i < times; ++i) {
+        if (!g.h.press("sound_on")) g.h.press("sound_off");
+    }
+    const Json saved = g.save();
+    out += "file " + (saved.is_object() ? saved.value("s_sound_on", Json()).dump() : "none") + "\n";
+}
+
 // A save that fails while the game runs (a full disk, here a file-size limit;
 // a folder that stops taking files) is said once for each spell of failures,
 // with its reason, and said again when saves worked in between.
@@ -796,18 +805,11 @@ TEST(StoreSaveFails, SaidOncePerSpellWithItsReason) {
             fs::create_directory(docs);     // the child's own, so that it can take its rights away
             Game g(logged_game_options(docs, assets, out));
             g.start_menu();
-            auto toggle_sound = [&](int times) {
-                for (int i = 0; i < times; ++i) {
-                    if (!g.h.press("sound_on")) g.h.press("sound_off");
-                }
-                const Json saved = g.save();
-                out += "file " + (saved.is_object() ? saved.value("s_sound_on", Json()).dump() : "none") + "\n";
-            };
-            toggle_sound(1);
+            toggle_sound(g, out, 1);
             for (const bool failing : {true, false, true}) {
                 if (!c.make(docs, failing)) return kNotHeldBack;
                 out += failing ? "-- failing\n" : "-- working\n";
-                toggle_sound(failing ? 2 : 1);
+                toggle_sound(g, out, failing ? 2 : 1);
             }
             c.make(docs, false);
             return 0;
@@ -842,18 +844,11 @@ TEST(StoreSaveFails, AfterTheFoldersLineASaveThatWorksEndsItsSilence) {
         if (!writable(false)) return kNotHeldBack;
         Game g(logged_game_options(docs, assets, out));
         g.start_menu();
-        auto toggle_sound = [&](int times) {
-            for (int i = 0; i < times; ++i) {
-                if (!g.h.press("sound_on")) g.h.press("sound_off");
-            }
-            const Json saved = g.save();
-            out += "file " + (saved.is_object() ? saved.value("s_sound_on", Json()).dump() : "none") + "\n";
-        };
-        toggle_sound(2);
+        toggle_sound(g, out, 2);
         for (const bool failing : {false, true}) {
             if (!writable(!failing)) return kNotHeldBack;
             out += failing ? "-- failing\n" : "-- working\n";
-            toggle_sound(failing ? 2 : 1);
+            toggle_sound(g, out, failing ? 2 : 1);
         }
         writable(true);
         return 0;
