@@ -343,6 +343,15 @@ TEST_F(StoreTest, FileWithoutReadPermissionIsKeptAside) {
     EXPECT_EQ(file_json(), Json({{"s_music_on", 1}}));
 }
 
+// Older kept-aside files under ".bad-2" to ".bad-<last>", their names added to `names`.
+void older_kept_files(const fs::path& dir, int last, std::set<std::string>& names) {
+    for (int n = 2; n <= last; ++n) {
+        const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
+        names.insert(older);
+        write_text(dir / older, "older " + std::to_string(n));
+    }
+}
+
 // A file that cannot be kept aside (every name it could take is in use, a
 // non-empty folder among them) stops every save, by itself or through a
 // write, and stays as it was: an unreadable folder in its place and a damaged
@@ -363,11 +372,7 @@ TEST(StoreCannotKeepAside, TheSaveFailsAndTheFileStays) {
         std::set<std::string> names = {"nazwa_save.txt", "nazwa_save.txt.bad"};
         fs::create_directory(d.path / "nazwa_save.txt.bad");  // older ones, which nothing may replace
         write_text(d.path / "nazwa_save.txt.bad" / "older", "x");
-        for (int n = 2; n <= 100; ++n) {  // the last name the README gives
-            const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
-            names.insert(older);
-            write_text(d.path / older, "older " + std::to_string(n));
-        }
+        older_kept_files(d.path, 100, names);  // up to the last name the README gives
         std::string logged;
         log_into(logged);
         Store s(d.path);
@@ -457,11 +462,7 @@ TEST(StoreDamagedFiles, TheHundredthNameIsTheLastTaken) {
     write_text(f, damaged);
     std::set<std::string> names = {"nazwa_save.txt", "nazwa_save.txt.bad", "nazwa_save.txt.bad-100"};
     write_text(d.path / "nazwa_save.txt.bad", "older 1");
-    for (int n = 2; n <= 99; ++n) {
-        const std::string older = "nazwa_save.txt.bad-" + std::to_string(n);
-        names.insert(older);
-        write_text(d.path / older, "older " + std::to_string(n));
-    }
+    older_kept_files(d.path, 99, names);
     std::string logged;
     log_into(logged);
     Store s(d.path);
