@@ -22,11 +22,13 @@
 set -uo pipefail
 case_name=$1 game=$2 assets=$3
 work="$(mktemp -d)"
-game_pid="" server_pid=""
+game_pid="" server_pid="" display_lock=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
   wait 2>/dev/null
+  # Unlinked while still held, so no case can take the number on this file.
+  [ -n "$display_lock" ] && rm -f "$display_lock" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,11 +43,27 @@ fail() {
   exit 1
 }
 
-# A display number that no server has taken.
-free_display() {
-  local n
+# Sets $n to a display number this case alone uses until the script ends,
+# served or not: no X server has it, and no other case, from this clone or
+# another, holds it. The hold is a flock on a file of the suite's own, so
+# the kernel drops it however the script ends; the file stands for the
+# number only while its name is linked to the file held, so a case that
+# locked a file unlinked or replaced meanwhile tries the next number.
+take_display() {
+  local lock
   for ((n = 150 + RANDOM % 100; ; n++)); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo "$n"; return; }
+    lock=/tmp/.tf-display-$n.lock
+    (set -o noclobber; : >"$lock") 2>/dev/null
+    { exec 9<"$lock"; } 2>/dev/null || continue
+    if flock -n 9 && [ "$lock" -ef /dev/fd/9 ]; then
+      # Looked at once held: a server that came up before then is seen.
+      if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display_lock=$lock
+        return
+      fi
+      rm -f "$lock" 2>/dev/null
+    fi
+    exec 9<&-
   done
 }
 
@@ -118,7 +136,7 @@ case "$case_name" in
     ;;
 
   cannot_open)
-    n=$(free_display)
+    take_display
     DISPLAY=":$n" run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
@@ -127,7 +145,7 @@ case "$case_name" in
 
   cannot_open_both)
     # Both named: the one line names both, and the reason is what libwayland said.
-    n=$(free_display)
+    take_display
     DISPLAY=":$n" WAYLAND_DISPLAY=tf-no-such-display run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
@@ -137,7 +155,7 @@ case "$case_name" in
 
   requested_driver)
     # SDL_VIDEODRIVER and the variables beside it, then the one line they give.
-    n=$(free_display)
+    take_display
     driver_line='the video driver "%s" requested by SDL_VIDEODRIVER cannot be started \(.+\)'
     cases=(
       "SDL_VIDEODRIVER=nonsense" "$(printf "$driver_line" nonsense)"
@@ -157,7 +175,7 @@ case "$case_name" in
     ;;
 
   late_display)
-    n=$(free_display)
+    take_display
     started=$(date +%s%N)
     # ALSA on a device that is not there, as on a machine with no sound card.
     DISPLAY=":$n" SDL_AUDIODRIVER=alsa AUDIODEV=tf_no_such_device \
@@ -183,7 +201,7 @@ case "$case_name" in
 
   sound_device)
     # SDL's disk driver: a sound device that always opens, writing to a file.
-    n=$(free_display)
+    take_display
     started=$(date +%s%N)
     start_xvfb
     DISPLAY=":$n" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \
@@ -197,7 +215,7 @@ case "$case_name" in
     ;;
 
   no_documents)
-    n=$(free_display)
+    take_display
     started=$(date +%s%N)
     start_xvfb
     touch "$work/file"  # a file where the data folder's parent should be
@@ -261,7 +279,7 @@ case "$case_name" in
 
   good_arguments)
     # Each start's arguments, and the size of the window they ask for.
-    n=$(free_display)
+    take_display
     started=$(date +%s%N)
     start_xvfb
     cases=(
