@@ -22,11 +22,12 @@
 set -uo pipefail
 case_name=$1 game=$2 assets=$3
 work="$(mktemp -d)"
-game_pid="" server_pid="" display_lock=""
+game_pid="" server_pid="" display_lock="" x_lock=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
   wait 2>/dev/null
+  [ -n "$x_lock" ] && rm -f "$x_lock"
   # Unlinked while still held, so no case can take the number on this file.
   [ -n "$display_lock" ] && rm -f "$display_lock" 2>/dev/null
   rm -rf "$work"
@@ -49,15 +50,26 @@ fail() {
 # the kernel drops it however the script ends; the file stands for the
 # number only while its name is linked to the file held, so a case that
 # locked a file unlinked or replaced meanwhile tries the next number.
+# "unserved" also holds the X server's own lock for the number, so that no
+# X server, from this suite or not, starts there (drop_x_lock before one).
+# usage: take_display served|unserved
 take_display() {
-  local lock
+  local lock free
   for ((n = 150 + RANDOM % 100; ; n++)); do
     lock=/tmp/.tf-display-$n.lock
     (set -o noclobber; : >"$lock") 2>/dev/null
     { exec 9<"$lock"; } 2>/dev/null || continue
     if flock -n 9 && [ "$lock" -ef /dev/fd/9 ]; then
       # Looked at once held: a server that came up before then is seen.
-      if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+      free=no
+      if [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        if [ "$1" = unserved ]; then
+          hold_x_lock && free=yes
+        elif [ ! -e "/tmp/.X$n-lock" ]; then
+          free=yes
+        fi
+      fi
+      if [ "$free" = yes ]; then
         display_lock=$lock
         return
       fi
@@ -65,6 +77,24 @@ take_display() {
     fi
     exec 9<&-
   done
+}
+
+# Takes /tmp/.X$n-lock as an X server does: the pid written in whole first,
+# then linked in, which fails where the file is there. A server refuses the
+# number while the pid named is alive.
+hold_x_lock() {
+  local tmp
+  tmp=$(mktemp /tmp/.tf-X-lock.XXXXXXXXXX) || return
+  printf '%10d\n' $$ >"$tmp"
+  chmod 444 "$tmp"
+  ln "$tmp" "/tmp/.X$n-lock" 2>/dev/null && x_lock=/tmp/.X$n-lock
+  rm -f "$tmp"
+  [ -n "$x_lock" ]
+}
+
+drop_x_lock() {
+  rm -f "$x_lock"
+  x_lock=""
 }
 
 # Runs the game to its end (it should give up by itself) and keeps its exit
@@ -136,7 +166,7 @@ case "$case_name" in
     ;;
 
   cannot_open)
-    take_display
+    take_display unserved
     DISPLAY=":$n" run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
@@ -145,7 +175,7 @@ case "$case_name" in
 
   cannot_open_both)
     # Both named: the one line names both, and the reason is what libwayland said.
-    take_display
+    take_display unserved
     DISPLAY=":$n" WAYLAND_DISPLAY=tf-no-such-display run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
@@ -155,7 +185,7 @@ case "$case_name" in
 
   requested_driver)
     # SDL_VIDEODRIVER and the variables beside it, then the one line they give.
-    take_display
+    take_display unserved
     driver_line='the video driver "%s" requested by SDL_VIDEODRIVER cannot be started \(.+\)'
     cases=(
       "SDL_VIDEODRIVER=nonsense" "$(printf "$driver_line" nonsense)"
@@ -175,13 +205,15 @@ case "$case_name" in
     ;;
 
   late_display)
-    take_display
+    # Unserved until its server starts: no other X server may come up there.
+    take_display unserved
     started=$(date +%s%N)
     # ALSA on a device that is not there, as on a machine with no sound card.
     DISPLAY=":$n" SDL_AUDIODRIVER=alsa AUDIODEV=tf_no_such_device \
       "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err" &
     game_pid=$!
     sleep 0.5
+    drop_x_lock
     start_xvfb
     await_window
     if [ "$window" = no ]; then
@@ -201,7 +233,7 @@ case "$case_name" in
 
   sound_device)
     # SDL's disk driver: a sound device that always opens, writing to a file.
-    take_display
+    take_display served
     started=$(date +%s%N)
     start_xvfb
     DISPLAY=":$n" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \
@@ -215,7 +247,7 @@ case "$case_name" in
     ;;
 
   no_documents)
-    take_display
+    take_display served
     started=$(date +%s%N)
     start_xvfb
     touch "$work/file"  # a file where the data folder's parent should be
@@ -279,7 +311,7 @@ case "$case_name" in
 
   good_arguments)
     # Each start's arguments, and the size of the window they ask for.
-    take_display
+    take_display served
     started=$(date +%s%N)
     start_xvfb
     cases=(
