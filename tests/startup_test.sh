@@ -133,6 +133,18 @@ await_window() {
   fail "no window ${window_limit_s} s after Xvfb was up, and the game is still running"
 }
 
+# Prints the size of the game's window on :$n as WxH, or "none". The window
+# can be gone for a moment after it is first seen (SDL makes it anew for
+# the renderer), so a miss is tried again for a few seconds.
+window_size() {
+  local deadline=$(($(date +%s%N) + window_limit_s * 1000000000)) info
+  until info=$(xwininfo -display ":$n" -name "Table Football" 2>/dev/null); do
+    [ "$(date +%s%N)" -lt "$deadline" ] || { echo none; return; }
+    sleep 0.1
+  done
+  awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }' <<<"$info"
+}
+
 # Closes the game as closing its window would; it must end with status 0.
 close_game() {
   kill -TERM "$game_pid"
@@ -326,7 +338,7 @@ case "$case_name" in
       game_pid=$!
       await_window
       [ "$window" = yes ] || fail "${cases[i]}: no window"
-      size=$(xwininfo -display ":$n" -name "Table Football" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+      size=$(window_size)
       close_game
       [ "$size" = "${cases[i + 1]}" ] || fail "${cases[i]}: a window of $size, not ${cases[i + 1]}"
       [ ! -s "$work/err" ] || fail "${cases[i]}: said something"
