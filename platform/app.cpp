@@ -96,7 +96,8 @@ VideoPlan plan_video(const char* display, const char* wayland_display, const cha
     } else {
         for (const auto& d : displays) {
             if (!set(d.value)) continue;
-            plan.drivers += (plan.drivers.empty() ? "" : ",") + std::string(d.driver);
+            if (!plan.drivers.empty()) plan.drivers += ',';
+            plan.drivers += d.driver;
             drivers.push_back(d.driver);
         }
     }

@@ -22,11 +22,14 @@
 set -uo pipefail
 case_name=$1 game=$2 assets=$3
 work="$(mktemp -d)"
-game_pid="" server_pid=""
+game_pid="" server_pid="" display_lock="" x_lock=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
   wait 2>/dev/null
+  [ -n "$x_lock" ] && rm -f "$x_lock"
+  # Unlinked while still held, so no case can take the number on this file.
+  [ -n "$display_lock" ] && rm -f "$display_lock" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,12 +44,57 @@ fail() {
   exit 1
 }
 
-# A display number that no server has taken.
-free_display() {
-  local n
+# Sets $n to a display number this case alone uses until the script ends,
+# served or not: no X server has it, and no other case, from this clone or
+# another, holds it. The hold is a flock on a file of the suite's own, so
+# the kernel drops it however the script ends; the file stands for the
+# number only while its name is linked to the file held, so a case that
+# locked a file unlinked or replaced meanwhile tries the next number.
+# "unserved" also holds the X server's own lock for the number, so that no
+# X server, from this suite or not, starts there (drop_x_lock before one).
+# usage: take_display served|unserved
+take_display() {
+  local lock free
   for ((n = 150 + RANDOM % 100; ; n++)); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo "$n"; return; }
+    lock=/tmp/.tf-display-$n.lock
+    (set -o noclobber; : >"$lock") 2>/dev/null
+    { exec 9<"$lock"; } 2>/dev/null || continue
+    if flock -n 9 && [ "$lock" -ef /dev/fd/9 ]; then
+      # Looked at once held: a server that came up before then is seen.
+      free=no
+      if [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        if [ "$1" = unserved ]; then
+          hold_x_lock && free=yes
+        elif [ ! -e "/tmp/.X$n-lock" ]; then
+          free=yes
+        fi
+      fi
+      if [ "$free" = yes ]; then
+        display_lock=$lock
+        return
+      fi
+      rm -f "$lock" 2>/dev/null
+    fi
+    exec 9<&-
   done
+}
+
+# Takes /tmp/.X$n-lock as an X server does: the pid written in whole first,
+# then linked in, which fails where the file is there. A server refuses the
+# number while the pid named is alive.
+hold_x_lock() {
+  local tmp
+  tmp=$(mktemp /tmp/.tf-X-lock.XXXXXXXXXX) || return
+  printf '%10d\n' $$ >"$tmp"
+  chmod 444 "$tmp"
+  ln "$tmp" "/tmp/.X$n-lock" 2>/dev/null && x_lock=/tmp/.X$n-lock
+  rm -f "$tmp"
+  [ -n "$x_lock" ]
+}
+
+drop_x_lock() {
+  rm -f "$x_lock"
+  x_lock=""
 }
 
 # Runs the game to its end (it should give up by itself) and keeps its exit
@@ -85,6 +133,18 @@ await_window() {
   fail "no window ${window_limit_s} s after Xvfb was up, and the game is still running"
 }
 
+# Prints the size of the game's window on :$n as WxH, or "none". The window
+# can be gone for a moment after it is first seen (SDL makes it anew for
+# the renderer), so a miss is tried again for a few seconds.
+window_size() {
+  local deadline=$(($(date +%s%N) + window_limit_s * 1000000000)) info
+  until info=$(xwininfo -display ":$n" -name "Table Football" 2>/dev/null); do
+    [ "$(date +%s%N)" -lt "$deadline" ] || { echo none; return; }
+    sleep 0.1
+  done
+  awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }' <<<"$info"
+}
+
 # Closes the game as closing its window would; it must end with status 0.
 close_game() {
   kill -TERM "$game_pid"
@@ -118,7 +178,7 @@ case "$case_name" in
     ;;
 
   cannot_open)
-    n=$(free_display)
+    take_display unserved
     DISPLAY=":$n" run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
@@ -127,7 +187,7 @@ case "$case_name" in
 
   cannot_open_both)
     # Both named: the one line names both, and the reason is what libwayland said.
-    n=$(free_display)
+    take_display unserved
     DISPLAY=":$n" WAYLAND_DISPLAY=tf-no-such-display run_game
     [ "$rc" -eq 1 ] || fail "exit status $rc, not 1"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "more than one line"
@@ -137,7 +197,7 @@ case "$case_name" in
 
   requested_driver)
     # SDL_VIDEODRIVER and the variables beside it, then the one line they give.
-    n=$(free_display)
+    take_display unserved
     driver_line='the video driver "%s" requested by SDL_VIDEODRIVER cannot be started \(.+\)'
     cases=(
       "SDL_VIDEODRIVER=nonsense" "$(printf "$driver_line" nonsense)"
@@ -157,13 +217,15 @@ case "$case_name" in
     ;;
 
   late_display)
-    n=$(free_display)
+    # Unserved until its server starts: no other X server may come up there.
+    take_display unserved
     started=$(date +%s%N)
     # ALSA on a device that is not there, as on a machine with no sound card.
     DISPLAY=":$n" SDL_AUDIODRIVER=alsa AUDIODEV=tf_no_such_device \
       "$game" --assets "$assets" --documents "$work/docs" >/dev/null 2>"$work/err" &
     game_pid=$!
     sleep 0.5
+    drop_x_lock
     start_xvfb
     await_window
     if [ "$window" = no ]; then
@@ -183,7 +245,7 @@ case "$case_name" in
 
   sound_device)
     # SDL's disk driver: a sound device that always opens, writing to a file.
-    n=$(free_display)
+    take_display served
     started=$(date +%s%N)
     start_xvfb
     DISPLAY=":$n" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \
@@ -197,7 +259,7 @@ case "$case_name" in
     ;;
 
   no_documents)
-    n=$(free_display)
+    take_display served
     started=$(date +%s%N)
     start_xvfb
     touch "$work/file"  # a file where the data folder's parent should be
@@ -261,7 +323,7 @@ case "$case_name" in
 
   good_arguments)
     # Each start's arguments, and the size of the window they ask for.
-    n=$(free_display)
+    take_display served
     started=$(date +%s%N)
     start_xvfb
     cases=(
@@ -276,7 +338,7 @@ case "$case_name" in
       game_pid=$!
       await_window
       [ "$window" = yes ] || fail "${cases[i]}: no window"
-      size=$(xwininfo -display ":$n" -name "Table Football" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+      size=$(window_size)
       close_game
       [ "$size" = "${cases[i + 1]}" ] || fail "${cases[i]}: a window of $size, not ${cases[i + 1]}"
       [ ! -s "$work/err" ] || fail "${cases[i]}: said something"
