@@ -37,6 +37,9 @@ trap cleanup EXIT
 # keep libwayland quiet if a Wayland connection were tried.
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR AUDIODEV
 
+# shellcheck source=bad_arguments.sh
+source "$(dirname "$0")/bad_arguments.sh"
+
 fail() {
   echo "FAIL ($case_name): $*"
   echo "--- the game's stderr:"
@@ -277,29 +280,27 @@ case "$case_name" in
   bad_arguments)
     # The arguments, then the line that says what is wrong with them. No
     # display is named: a game that took them would end with status 1.
-    seed='--seed needs a whole number from 0 to 4294967295'
-    window='--window needs WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1280x720'
     cases=(
-      '--seed abc' "$seed, not \"abc\""
-      '--seed -1' "$seed, not \"-1\""
-      '--seed 4294967296' "$seed, not \"4294967296\""
-      '--seed 99999999999999999999' "$seed, not \"99999999999999999999\""
-      '--seed 12x' "$seed, not \"12x\""
-      '--seed " 12"' "$seed, not \" 12\""
-      '--seed ""' "$seed, not \"\""
-      '--window 1280x720 --seed' "$seed"
-      '--window abc' "$window, not \"abc\""
-      '--window 1280' "$window, not \"1280\""
-      '--window 0x720' "$window, not \"0x720\""
-      '--window 1280x0' "$window, not \"1280x0\""
-      '--window -1280x720' "$window, not \"-1280x720\""
-      '--window 1280x-720' "$window, not \"1280x-720\""
-      '--window 16385x720' "$window, not \"16385x720\""
-      '--window 4294968576x720' "$window, not \"4294968576x720\""
-      '--window 1280x720x' "$window, not \"1280x720x\""
-      '--window 1280x720abc' "$window, not \"1280x720abc\""
-      '--window x720' "$window, not \"x720\""
-      '--seed 1 --window' "$window"
+      '--seed abc' "$seed_needs, not \"abc\""
+      '--seed -1' "$seed_needs, not \"-1\""
+      '--seed 4294967296' "$seed_needs, not \"4294967296\""
+      '--seed 99999999999999999999' "$seed_needs, not \"99999999999999999999\""
+      '--seed 12x' "$seed_needs, not \"12x\""
+      '--seed " 12"' "$seed_needs, not \" 12\""
+      '--seed ""' "$seed_needs, not \"\""
+      '--window 1280x720 --seed' "$seed_needs"
+      '--window abc' "$window_needs, not \"abc\""
+      '--window 1280' "$window_needs, not \"1280\""
+      '--window 0x720' "$window_needs, not \"0x720\""
+      '--window 1280x0' "$window_needs, not \"1280x0\""
+      '--window -1280x720' "$window_needs, not \"-1280x720\""
+      '--window 1280x-720' "$window_needs, not \"1280x-720\""
+      '--window 16385x720' "$window_needs, not \"16385x720\""
+      '--window 4294968576x720' "$window_needs, not \"4294968576x720\""
+      '--window 1280x720x' "$window_needs, not \"1280x720x\""
+      '--window 1280x720abc' "$window_needs, not \"1280x720abc\""
+      '--window x720' "$window_needs, not \"x720\""
+      '--seed 1 --window' "$window_needs"
       '--documents' '--documents needs a folder'
       '--documents ""' '--documents needs a folder, not ""'
       '--assets' '--assets needs a folder'
@@ -308,17 +309,8 @@ case "$case_name" in
       'extra' 'unknown argument "extra"'
       '--simulator --seed 5 -x' 'unknown argument "-x"'
     )
-    usage='usage: table_football [--documents DIR] [--assets DIR] [--simulator] [--window WxH]'
-    for ((i = 0; i < ${#cases[@]}; i += 2)); do
-      eval "args=(${cases[i]})"
-      timeout 120 "$game" "${args[@]}" >/dev/null 2>"$work/err"
-      rc=$?
-      [ "$rc" -eq 2 ] || fail "${cases[i]}: exit status $rc, not 2"
-      [ "$(head -n 1 "$work/err")" = "table_football: ${cases[i + 1]}" ] ||
-        fail "${cases[i]}: not the line: table_football: ${cases[i + 1]}"
-      [ "$(sed -n 2p "$work/err")" = "$usage" ] && [ "$(wc -l <"$work/err")" -eq 3 ] ||
-        fail "${cases[i]}: the line is not followed by the usage alone"
-    done
+    expect_bad_arguments "$game" table_football \
+      'usage: table_football [--documents DIR] [--assets DIR] [--simulator] [--window WxH]' 2
     ;;
 
   good_arguments)

@@ -12,6 +12,9 @@ case_name=$1 steps=$2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# shellcheck source=bad_arguments.sh
+source "$(dirname "$0")/bad_arguments.sh"
+
 fail() {
   echo "FAIL ($case_name): $*"
   echo "--- stdout:"
@@ -55,38 +58,26 @@ CASES
     ;;
 
   arguments)
-    seed='--seed needs a whole number from 0 to 4294967295'
-    window='--window needs WIDTHxHEIGHT in pixels, each from 1 to 16384, such as 1280x720'
     cases=(
-      '--seed abc -' "$seed, not \"abc\""
-      '--seed -1 -' "$seed, not \"-1\""
-      '--seed 4294967296 -' "$seed, not \"4294967296\""
-      '--seed 99999999999999999999 -' "$seed, not \"99999999999999999999\""
-      '--seed 12x -' "$seed, not \"12x\""
-      '--seed " 12" -' "$seed, not \" 12\""
-      '--seed "" -' "$seed, not \"\""
-      '- --seed' "$seed"
-      '--window 0x0 -' "$window, not \"0x0\""
-      '--window 10 -' "$window, not \"10\""
-      '--window 1280x0 -' "$window, not \"1280x0\""
-      '--window -1280x720 -' "$window, not \"-1280x720\""
-      '--window 16385x720 -' "$window, not \"16385x720\""
-      '--window 4294968576x720 -' "$window, not \"4294968576x720\""
-      '--window 1280x720x -' "$window, not \"1280x720x\""
-      '--window x720 -' "$window, not \"x720\""
-      '- --window' "$window"
+      '--seed abc -' "$seed_needs, not \"abc\""
+      '--seed -1 -' "$seed_needs, not \"-1\""
+      '--seed 4294967296 -' "$seed_needs, not \"4294967296\""
+      '--seed 99999999999999999999 -' "$seed_needs, not \"99999999999999999999\""
+      '--seed 12x -' "$seed_needs, not \"12x\""
+      '--seed " 12" -' "$seed_needs, not \" 12\""
+      '--seed "" -' "$seed_needs, not \"\""
+      '- --seed' "$seed_needs"
+      '--window 0x0 -' "$window_needs, not \"0x0\""
+      '--window 10 -' "$window_needs, not \"10\""
+      '--window 1280x0 -' "$window_needs, not \"1280x0\""
+      '--window -1280x720 -' "$window_needs, not \"-1280x720\""
+      '--window 16385x720 -' "$window_needs, not \"16385x720\""
+      '--window 4294968576x720 -' "$window_needs, not \"4294968576x720\""
+      '--window 1280x720x -' "$window_needs, not \"1280x720x\""
+      '--window x720 -' "$window_needs, not \"x720\""
+      '- --window' "$window_needs"
     )
-    usage='usage: steps [--window WxH] [--seed N] [--documents DIR] [--simulator] FILE|-'
-    for ((i = 0; i < ${#cases[@]}; i += 2)); do
-      eval "args=(${cases[i]})"
-      "$steps" "${args[@]}" </dev/null >"$work/out" 2>"$work/err"
-      rc=$?
-      [ "$rc" -eq 2 ] || fail "${cases[i]}: exit status $rc, not 2"
-      [ "$(head -n 1 "$work/err")" = "steps: ${cases[i + 1]}" ] ||
-        fail "${cases[i]}: not the line: steps: ${cases[i + 1]}"
-      [ "$(sed -n 2p "$work/err")" = "$usage" ] && [ "$(wc -l <"$work/err")" -eq 2 ] ||
-        fail "${cases[i]}: the line is not followed by the usage alone"
-    done
+    expect_bad_arguments "$steps" steps 'usage: steps [--window WxH] [--seed N] [--documents DIR] [--simulator] FILE|-' 1
 
     # Good values run, in a picture of the size asked for (the PNG header holds it).
     cases=(
