@@ -155,6 +155,9 @@ public:
     void corner_team1() { restart_with_taker(1, 11); }
     void corner_team2() { restart_with_taker(2, 11); }
     void throw_in();
+    // The restart a goal line's crossing owes: a corner or a goal kick, by
+    // `last_touch` at the crossing (`ostatni_dot`'s form).
+    void goal_line_restart(bool left, int last_touch);
     void check_stopped_ball();
     // The ball's velocity is exactly (0, 0), as a catch or a restart leaves it.
     bool ball_at_rest() const;

@@ -101,23 +101,16 @@ void Match::on_boundary_collision(int numer) {
             goal(numer);
             break;
         case 3:
+        case 4: {
             if (goal_line_barred()) break;
             play_whistle();
-            z.rog = z.linialewa = 1;
-            if (team1_touched_last(z.ostatni_dot))
-                later(500, [this] { corner_team2(); }, TimerUse::Restart);
-            else
-                later(500, [this] { goal_kick_team1(); }, TimerUse::Restart);
+            const bool left = numer == 3;
+            z.rog = 1;
+            (left ? z.linialewa : z.liniaprawa) = 1;
+            // Corner or goal kick by the last touch now, at the crossing.
+            later(500, [this, left, dot = z.ostatni_dot] { goal_line_restart(left, dot); }, TimerUse::Restart);
             break;
-        case 4:
-            if (goal_line_barred()) break;
-            play_whistle();
-            z.rog = z.liniaprawa = 1;
-            if (z.ostatni_dot > 12)
-                later(500, [this] { corner_team1(); }, TimerUse::Restart);
-            else
-                later(500, [this] { goal_kick_team2(); }, TimerUse::Restart);
-            break;
+        }
         case 5:
         case 6:
             if (z.rog != 0) break;
@@ -128,6 +121,22 @@ void Match::on_boundary_collision(int numer) {
         default:
             if (numer >= 7 && numer <= 10) play_post_sound();
             break;
+    }
+}
+
+// Over the left line team 1 touching last gives team 2 a corner, else team 1
+// a goal kick; over the right line the same the other way round.
+void Match::goal_line_restart(bool left, int last_touch) {
+    if (left) {
+        if (team1_touched_last(last_touch))
+            corner_team2();
+        else
+            goal_kick_team1();
+    } else {
+        if (last_touch > 12)
+            corner_team1();
+        else
+            goal_kick_team2();
     }
 }
 

@@ -236,24 +236,14 @@ void Match::replay_pending_catches() {
 // corner or a goal kick by the last touch at its crossing, which is the
 // saved one: the kick-off replayed before it must not decide it.
 void Match::replay_pending_restarts() {
-    const bool team1_last = z.ostatni_dot >= 1 && z.ostatni_dot <= 11;
-    const bool team2_last = z.ostatni_dot > 12;
+    const int last_touch = z.ostatni_dot;
     if (z.czeka_rozpoczecie != 0) {
         kick_off(z.czeka_rozpoczecie);
         if (ended_) return;
     }
-    if (z.linialewa == 1) {
-        if (team1_last)
-            corner_team2();
-        else
-            goal_kick_team1();
-        if (ended_) return;
-    }
-    if (z.liniaprawa == 1) {
-        if (team2_last)
-            corner_team1();
-        else
-            goal_kick_team2();
+    for (const bool left : {true, false}) {
+        if ((left ? z.linialewa : z.liniaprawa) != 1) continue;
+        goal_line_restart(left, last_touch);
         if (ended_) return;
     }
     if (z.czeka_wrzut == 1) throw_in();

@@ -597,14 +597,17 @@ Outcome outcome_of(match::Match& m) {
     return o;
 }
 
+// A restart is owed by its mark: a throw-in, a goal line's or a kick-off.
+bool restart_owed(const match::Match& m) {
+    return m.z.czeka_wrzut || m.z.linialewa || m.z.liniaprawa || m.z.czeka_rozpoczecie;
+}
+
 // Somebody holds and nothing is owed any more: no catch check, and no
 // restart by its mark or its timer.
 bool settled(match::Match& m) {
     if (m.ended()) return true;
-    const Outcome o = outcome_of(m);
-    return !o.holders.empty() && m.z.czeka_chwyt.empty() && m.z.czeka_wrzut == 0 && m.z.linialewa == 0 &&
-           m.z.liniaprawa == 0 && m.z.czeka_rozpoczecie == 0 && m.timers.pending(match::TimerUse::Restart) == 0 &&
-           m.timers.pending(match::TimerUse::Catch) == 0;
+    return !outcome_of(m).holders.empty() && m.z.czeka_chwyt.empty() && !restart_owed(m) &&
+           m.timers.pending(match::TimerUse::Restart) == 0 && m.timers.pending(match::TimerUse::Catch) == 0;
 }
 
 // When a case stops its match.
@@ -614,8 +617,7 @@ StopAt at_ms(double when) {
 }
 StopAt when_owed(std::size_t catches, bool restart) {
     return [catches, restart](const match::Match& m, double) {
-        const bool restart_owed = m.z.czeka_wrzut || m.z.linialewa || m.z.liniaprawa || m.z.czeka_rozpoczecie;
-        return m.z.czeka_chwyt.size() == catches && restart_owed == restart;
+        return m.z.czeka_chwyt.size() == catches && restart_owed(m) == restart;
     };
 }
 
